@@ -1,0 +1,95 @@
+#include "utils/StringConvertion.h"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void badConversion() {
+    throw std::range_error("bad conversion");
+}
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0u) == 0x80u;
+}
+
+void appendUnit(std::string& out, char16_t unit) {
+    const auto value = static_cast<std::uint32_t>(unit);
+    if (value < 0x80u) {
+        out += static_cast<char>(value);
+    } else if (value < 0x800u) {
+        out += static_cast<char>(0xC0u | (value >> 6));
+        out += static_cast<char>(0x80u | (value & 0x3Fu));
+    } else {
+        out += static_cast<char>(0xE0u | (value >> 12));
+        out += static_cast<char>(0x80u | ((value >> 6) & 0x3Fu));
+        out += static_cast<char>(0x80u | (value & 0x3Fu));
+    }
+}
+
+void appendCodePoint(com::WString& out, std::uint32_t codePoint) {
+    if (codePoint < 0x10000u) {
+        out += static_cast<char16_t>(codePoint);
+        return;
+    }
+    const std::uint32_t offset = codePoint - 0x10000u;
+    out += static_cast<char16_t>(0xD800u + (offset >> 10));
+    out += static_cast<char16_t>(0xDC00u + (offset & 0x3FFu));
+}
+
+} // namespace
+
+std::string toUtf8(const com::WString& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char16_t unit : text) {
+        appendUnit(result, unit);
+    }
+    return result;
+}
+
+com::WString toWString(const std::string& text) {
+    com::WString result;
+    result.reserve(text.size());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t continuationCount = 0;
+        std::uint32_t codePoint = 0;
+        std::uint32_t smallest = 0;
+        if (lead < 0x80u) {
+            codePoint = lead;
+        } else if ((lead & 0xE0u) == 0xC0u) {
+            continuationCount = 1;
+            codePoint = lead & 0x1Fu;
+            smallest = 0x80u;
+        } else if ((lead & 0xF0u) == 0xE0u) {
+            continuationCount = 2;
+            codePoint = lead & 0x0Fu;
+            smallest = 0x800u;
+        } else if ((lead & 0xF8u) == 0xF0u) {
+            continuationCount = 3;
+            codePoint = lead & 0x07u;
+            smallest = 0x10000u;
+        } else {
+            badConversion();
+        }
+        if (size - i - 1 < continuationCount) {
+            badConversion();
+        }
+        for (std::size_t k = 1; k <= continuationCount; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if (!isContinuation(byte)) {
+                badConversion();
+            }
+            codePoint = (codePoint << 6) | (byte & 0x3Fu);
+        }
+        // Overlong forms are not UTF-8: they would let one text have several spellings.
+        if (codePoint < smallest || codePoint > 0x10FFFFu) {
+            badConversion();
+        }
+        appendCodePoint(result, codePoint);
+        i += continuationCount + 1;
+    }
+    return result;
+}
