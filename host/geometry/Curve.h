@@ -1,0 +1,47 @@
+#pragma once
+
+#include "geometry/Vec3.h"
+
+#include <vector>
+
+namespace swhost::geometry {
+
+struct CurvePoint {
+    Vec3 point;
+    Vec3 derivative; // first derivative with respect to the curve parameter
+};
+
+// A curve in its sketch's own space. Evaluation at the end parameters returns the stored end
+// points bit for bit, so that vertices shared with neighbouring segments coincide exactly.
+class Curve {
+public:
+    virtual ~Curve() = default;
+
+    virtual double startParameter() const = 0;
+    virtual double endParameter() const = 0;
+    // Closed curves (full circle, full ellipse, closed spline) start and end on their seam.
+    virtual bool isClosed() const = 0;
+
+    // Defined for any t: closed curves repeat, open ones continue past their ends.
+    virtual CurvePoint evaluate(double t) const = 0;
+    // The parameter of the curve point closest to p, within the end parameters (for a closed
+    // curve in [start, end)); defined for points off the curve too.
+    virtual double reverseEvaluate(const Vec3& p) const = 0;
+    virtual double length() const = 0;
+
+    // Points from `from` to `to` (both on the curve, both given back exactly as the first and the
+    // last point) such that every chord lies within chordTolerance of the curve piece it
+    // replaces and is shorter than that piece by at most lengthTolerance. A closed curve with
+    // from == to is run once around. Throws std::invalid_argument for a tolerance that is not a
+    // positive number.
+    // The work is linear in the number of points given back; a line gives its two end points.
+    std::vector<Vec3> tessellate(double chordTolerance, double lengthTolerance, const Vec3& from,
+                                 const Vec3& to) const;
+
+protected:
+    // Parameters strictly inside (t0, t1) at which subdivision starts; pieces between them must
+    // be small enough that one chord over them is a fair first estimate (less than a half turn).
+    virtual std::vector<double> initialBreaks(double t0, double t1) const = 0;
+};
+
+} // namespace swhost::geometry
