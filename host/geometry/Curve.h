@@ -24,8 +24,8 @@ public:
 
     // Defined for any t: closed curves repeat, open ones continue past their ends.
     virtual CurvePoint evaluate(double t) const = 0;
-    // The parameter of the curve point closest to p, within the end parameters (for a closed
-    // curve in [start, end)); defined for points off the curve too.
+    // The parameter of the curve point closest to p, within the end parameters; defined for
+    // points off the curve too. The stored end points answer their end parameters exactly.
     virtual double reverseEvaluate(const Vec3& p) const = 0;
     virtual double length() const = 0;
 
@@ -42,6 +42,8 @@ protected:
     // Parameters strictly inside (t0, t1) at which subdivision starts; pieces between them must
     // be small enough that one chord over them is a fair first estimate (less than a half turn).
     virtual std::vector<double> initialBreaks(double t0, double t1) const = 0;
+    // Breaks cutting (t0, t1) into equal pieces no longer than maxStep.
+    static std::vector<double> evenBreaks(double t0, double t1, double maxStep);
 };
 
 } // namespace swhost::geometry
