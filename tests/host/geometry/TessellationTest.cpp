@@ -1,0 +1,178 @@
+#include "SampleCurves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace swhost::geometry::test {
+namespace {
+
+struct Tolerances {
+    double chord;
+    double length;
+};
+
+// The parameters of tessellation points, unwrapped so that they run monotonically.
+std::vector<double> parametersOf(const Curve& curve, const std::vector<Vec3>& points) {
+    const double period = curve.endParameter() - curve.startParameter();
+    std::vector<double> ts;
+    for (const Vec3& p : points) {
+        double t = curve.reverseEvaluate(p);
+        if (curve.isClosed() && !ts.empty() && t <= ts.back()) {
+            t += period;
+        }
+        ts.push_back(t);
+    }
+    return ts;
+}
+
+double distanceToChord(const Vec3& p, const Vec3& a, const Vec3& b) {
+    const Vec3 ab = b - a;
+    const double s = std::clamp(dot(p - a, ab) / dot(ab, ab), 0.0, 1.0);
+    return distance(p, a + ab * s);
+}
+
+// Measures every piece far more finely than the tessellation itself does.
+void expectWithinTolerances(const Curve& curve, const std::vector<Vec3>& points,
+                            Tolerances tolerances) {
+    const std::vector<double> ts = parametersOf(curve, points);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        ASSERT_LT(ts[i], ts[i + 1]) << "point " << i;
+        double deviation = 0.0;
+        double pieceLength = 0.0;
+        Vec3 previous = points[i];
+        const int samples = 256;
+        for (int k = 1; k <= samples; ++k) {
+            const Vec3 q = k == samples
+                               ? points[i + 1]
+                               : curve.evaluate(ts[i] + (ts[i + 1] - ts[i]) * k / samples).point;
+            deviation = std::max(deviation, distanceToChord(q, points[i], points[i + 1]));
+            pieceLength += distance(previous, q);
+            previous = q;
+        }
+        EXPECT_LE(deviation, tolerances.chord) << "piece " << i;
+        EXPECT_LE(pieceLength - distance(points[i], points[i + 1]), tolerances.length)
+            << "piece " << i;
+    }
+}
+
+struct TessellationCase {
+    SampleCurve sample;
+    Tolerances tolerances;
+};
+
+void PrintTo(const TessellationCase& c, std::ostream* os) {
+    *os << c.sample.name << " chord " << c.tolerances.chord << " length " << c.tolerances.length;
+}
+
+std::vector<TessellationCase> tessellationCases() {
+    std::vector<TessellationCase> cases;
+    // The defaults, a coarse chord, and a length tolerance that binds before the chord one.
+    for (Tolerances tolerances : {Tolerances{1e-5, 1e-5}, {1e-3, 1e-5}, {1e-5, 1e-9}}) {
+        for (const SampleCurve& sample : sampleCurves()) {
+            cases.push_back({sample, tolerances});
+        }
+    }
+    return cases;
+}
+
+std::string caseName(const testing::TestParamInfo<TessellationCase>& info) {
+    return info.param.sample.name + "_" + std::to_string(info.index / sampleCurves().size());
+}
+
+class TessellationTest : public testing::TestWithParam<TessellationCase> {
+protected:
+    const Curve& curve() const { return *GetParam().sample.curve; }
+    Tolerances tolerances() const { return GetParam().tolerances; }
+    Vec3 pointAt(double fraction) const {
+        const double t0 = curve().startParameter();
+        return curve().evaluate(t0 + fraction * (curve().endParameter() - t0)).point;
+    }
+    std::vector<Vec3> tessellate(const Vec3& from, const Vec3& to) const {
+        return curve().tessellate(tolerances().chord, tolerances().length, from, to);
+    }
+};
+
+TEST_P(TessellationTest, WholeCurveRunsFromStartToEndWithinBothTolerances) {
+    const Vec3 start = pointAt(0.0);
+    const Vec3 end = pointAt(1.0);
+    const std::vector<Vec3> points = tessellate(start, end);
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_EQ(points.front(), start);
+    EXPECT_EQ(points.back(), end);
+    for (const Vec3& p : points) {
+        EXPECT_LT(distance(curve().evaluate(curve().reverseEvaluate(p)).point, p), 1e-12);
+    }
+    expectWithinTolerances(curve(), points, tolerances());
+}
+
+TEST_P(TessellationTest, PartRunsBetweenTheGivenPointsInTheirOrder) {
+    const Vec3 from = pointAt(0.2);
+    const Vec3 to = pointAt(0.7);
+    const std::vector<Vec3> forward = tessellate(from, to);
+    EXPECT_EQ(forward.front(), from);
+    EXPECT_EQ(forward.back(), to);
+    expectWithinTolerances(curve(), forward, tolerances());
+    if (!curve().isClosed()) {
+        // An open curve is run backwards when asked to; a closed one goes round the other part.
+        std::vector<Vec3> backward = tessellate(to, from);
+        EXPECT_EQ(backward.front(), to);
+        EXPECT_EQ(backward.back(), from);
+        std::reverse(backward.begin(), backward.end());
+        expectWithinTolerances(curve(), backward, tolerances());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, TessellationTest, testing::ValuesIn(tessellationCases()),
+                         caseName);
+
+TEST(ClosedTessellationTest, RunsOnceAroundFromAnyPointBackToItself) {
+    for (const SampleCurve& sample : sampleCurves()) {
+        const Curve& curve = *sample.curve;
+        if (!curve.isClosed()) {
+            continue;
+        }
+        for (double fraction : {0.0, 0.4}) {
+            const double t0 = curve.startParameter();
+            const Vec3 from = curve.evaluate(t0 + fraction * (curve.endParameter() - t0)).point;
+            const std::vector<Vec3> points = curve.tessellate(1e-5, 1e-5, from, from);
+            EXPECT_EQ(points.front(), from) << sample.name;
+            EXPECT_EQ(points.back(), from) << sample.name;
+            double polyline = 0.0;
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                polyline += distance(points[i], points[i + 1]);
+            }
+            EXPECT_NEAR(polyline, curve.length(), 1e-5 * points.size()) << sample.name;
+            EXPECT_GT(polyline, 0.99 * curve.length()) << sample.name;
+        }
+    }
+}
+
+TEST(LineTessellationTest, GivesJustItsTwoEndPoints) {
+    const Vec3 a{0.001, 0.002, 0.0};
+    const Vec3 b{0.3, -0.1, 0.0};
+    const Line line(a, b);
+    EXPECT_EQ(line.tessellate(1e-5, 1e-5, a, b), (std::vector<Vec3>{a, b}));
+    EXPECT_EQ(line.tessellate(1e-5, 1e-5, b, a), (std::vector<Vec3>{b, a}));
+}
+
+TEST(CircleTessellationTest, FiftyMillimetreCircleAtTheDefaultsGivesAboutOneHundredSixtyPoints) {
+    const Vec3 seam{0.05, 0.0, 0.0};
+    const CircularArc circle({0, 0, 0}, {0, 0, 1}, seam, seam);
+    const std::vector<Vec3> points = circle.tessellate(1e-5, 1e-5, seam, seam);
+    EXPECT_GE(points.size(), 150u);
+    EXPECT_LE(points.size(), 175u);
+}
+
+TEST(TessellationToleranceTest, RejectsToleranceThatIsNotPositive) {
+    const Line line({0, 0, 0}, {1, 0, 0});
+    for (double bad : {0.0, -1e-5, std::nan(""), double(INFINITY)}) {
+        EXPECT_THROW(line.tessellate(bad, 1e-5, {0, 0, 0}, {1, 0, 0}), std::invalid_argument);
+        EXPECT_THROW(line.tessellate(1e-5, bad, {0, 0, 0}, {1, 0, 0}), std::invalid_argument);
+    }
+}
+
+} // namespace
+} // namespace swhost::geometry::test
