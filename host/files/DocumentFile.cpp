@@ -98,7 +98,8 @@ public:
         for (const auto& item : file.value("components", json::array())) {
             document_.components.push_back(readComponent(item));
         }
-        for (const auto& [name, text] : file.value("storage", json::object()).items()) {
+        const json storage = file.value("storage", json::object());
+        for (const auto& [name, text] : storage.items()) {
             document_.storage[name] = decodeBase64(text.get<std::string>());
         }
         document_.nextId = std::max(document_.nextId, file.value("nextId", ObjectId{1}));

@@ -1,0 +1,21 @@
+#include "objects/HostObject.h"
+
+namespace swhost {
+
+HostObject::HostObject(std::shared_ptr<Session> session) : session_(std::move(session)) {
+    session_->ledger.enter(this);
+}
+
+HostObject::~HostObject() {
+    if (cacheKey_) {
+        session_->objects.leave(*cacheKey_);
+    }
+    session_->ledger.leave(this);
+}
+
+void HostObject::becomeCanonical(const ObjectCache::Key& key) {
+    cacheKey_ = key;
+    session_->objects.enter(key, this);
+}
+
+} // namespace swhost
