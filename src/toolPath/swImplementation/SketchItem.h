@@ -1,0 +1,34 @@
+// Handle on a 2D sketch: the live sketch while the document can find it, and the
+// persistent-reference text that finds it again after a reopen.
+#pragma once
+
+#include "toolPathModel/ValidityStatus.h"
+
+#include <atl/ComPtr.h>
+#include <gsl/gsl>
+#include <sldworks/SldWorks.h>
+
+#include <string>
+
+namespace SolidWorksImplementation {
+
+class SketchItem {
+public:
+    // Unresolved until validate() finds the sketch.
+    SketchItem(gsl::not_null<SldWorks::IModelDoc2*> document, const std::string& reference);
+
+    // Valid while the live sketch is held.
+    CadAbstractionLayer::ValidityStatus getValidityStatus() const;
+    // Looks the sketch up again from its reference text.
+    CadAbstractionLayer::ValidityStatus validate();
+    // Throws gsl::fail_fast while unresolved.
+    gsl::not_null<CComPtr<SldWorks::ISketch>> getSketch() const;
+
+private:
+    // Not counted: the document object holds the counted reference and outlives its handles.
+    gsl::not_null<SldWorks::IModelDoc2*> document;
+    CComPtr<SldWorks::ISketch> sketch;
+    std::string reference;
+};
+
+} // namespace SolidWorksImplementation
