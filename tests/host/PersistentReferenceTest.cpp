@@ -58,8 +58,7 @@ TEST(PersistentReference, MalformedBytesFindNothing) {
     const auto document = files::loadDocument(testData("part-with-sketch.json"));
     const auto good = encodeReference({}, 3);
     ASSERT_TRUE(resolveReference(*document, good));
-    auto shortened = good;
-    shortened.pop_back();
+    const std::vector<std::uint8_t> shortened(good.begin(), good.end() - 1);
     auto retagged = good;
     retagged[0] = 0;
     auto deeper = good;
