@@ -37,7 +37,8 @@ TEST_F(HostLedger, OneCanonicalObjectWhileHeldAndAFreshOneAfterwards) {
     CComPtr<SldWorks::ISelectData> first(canonicalFor(&documentObject));
     CComPtr<SldWorks::ISelectData> again(canonicalFor(&documentObject));
     EXPECT_EQ(first, again);
-    EXPECT_NE(first.p, static_cast<SldWorks::ISelectData*>(canonicalFor(&otherObject)));
+    CComPtr<SldWorks::ISelectData> other(canonicalFor(&otherObject));
+    EXPECT_NE(first, other);
     first->put_Mark(64);
     first.Release();
     again.Release();
