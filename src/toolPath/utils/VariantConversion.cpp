@@ -1,0 +1,133 @@
+#include "utils/VariantConversion.h"
+
+#include "utils/Exceptions.h"
+#include "utils/QueryInterface.h"
+
+#include <atl/ComSafeArray.h>
+#include <sldworks/SldWorks.h>
+
+#include <boost/numeric/conversion/cast.hpp>
+
+namespace {
+
+// The array belongs to the VARIANT: it is given back, unlocked and intact, on every path.
+template <class T> class DetachOnExit {
+public:
+    explicit DetachOnExit(CComSafeArray<T>& array) : array_(array) {}
+    DetachOnExit(const DetachOnExit&) = delete;
+    DetachOnExit& operator=(const DetachOnExit&) = delete;
+    ~DetachOnExit() { array_.Detach(); }
+
+private:
+    CComSafeArray<T>& array_;
+};
+
+template <class E, class T, class Convert>
+std::vector<E> toVector(const VARIANT& v, Convert convert) {
+    if ((v.vt & VT_ARRAY) == 0) {
+        throw Utils::Failed("Variant does not hold SafeArray type.");
+    }
+    if (v.parray == nullptr) {
+        throw Utils::NullPtr("Variant has nullptr instead of safearray.");
+    }
+    CComSafeArray<T> array;
+    array.Attach(v.parray);
+    const DetachOnExit<T> detach(array);
+    const long long count =
+        static_cast<long long>(array.GetUpperBound()) - array.GetLowerBound() + 1;
+    std::vector<E> result;
+    if (count > 0) {
+        result.reserve(static_cast<std::size_t>(count));
+    }
+    for (long long i = 0; i < count; ++i) {
+        result.push_back(convert(array.GetAt(static_cast<LONG>(i))));
+    }
+    return result;
+}
+
+template <class T> std::vector<T> copied(const VARIANT& v) {
+    return toVector<T, T>(v, [](T element) { return element; });
+}
+
+template <class Interface> std::vector<CComPtr<Interface>> cast(const VARIANT& v) {
+    return toVector<CComPtr<Interface>, IDispatch*>(v, [](IDispatch* element) {
+        checkNotNullForQuery(element);
+        return CComPtr<Interface>(queryInterface<Interface>(element).get());
+    });
+}
+
+template <class T> CComVariant toSafeArray(const std::vector<T>& values) {
+    const auto count = boost::numeric_cast<ULONG>(values.size());
+    CComSafeArray<T> array;
+    array.Create(count, 0);
+    for (ULONG i = 0; i < count; ++i) {
+        array.SetAt(static_cast<LONG>(i), values[i]);
+    }
+    // The caller gets a copy; the working array goes with `array`.
+    return CComVariant(array.m_psa);
+}
+
+} // namespace
+
+template <> std::vector<double> variantToVector<double>(const VARIANT& v) {
+    return copied<double>(v);
+}
+
+template <> std::vector<int> variantToVector<int>(const VARIANT& v) {
+    return copied<int>(v);
+}
+
+template <> std::vector<CComPtr<IDispatch>> variantToVector<CComPtr<IDispatch>>(const VARIANT& v) {
+    return toVector<CComPtr<IDispatch>, IDispatch*>(
+        v, [](IDispatch* element) { return CComPtr<IDispatch>(element); });
+}
+
+template <>
+std::vector<CComPtr<SldWorks::IModelDoc2>>
+variantToVector<CComPtr<SldWorks::IModelDoc2>>(const VARIANT& v) {
+    return cast<SldWorks::IModelDoc2>(v);
+}
+
+template <>
+std::vector<CComPtr<SldWorks::ISketchPoint>>
+variantToVector<CComPtr<SldWorks::ISketchPoint>>(const VARIANT& v) {
+    return cast<SldWorks::ISketchPoint>(v);
+}
+
+template <>
+std::vector<CComPtr<SldWorks::ISketchContour>>
+variantToVector<CComPtr<SldWorks::ISketchContour>>(const VARIANT& v) {
+    return cast<SldWorks::ISketchContour>(v);
+}
+
+template <>
+std::vector<gsl::not_null<CComPtr<SldWorks::ICommandTab>>>
+variantToVector<gsl::not_null<CComPtr<SldWorks::ICommandTab>>>(const VARIANT& v) {
+    return toVector<gsl::not_null<CComPtr<SldWorks::ICommandTab>>, IDispatch*>(
+        v, [](IDispatch* element) {
+            checkNotNullForQuery(element);
+            return queryInterface<SldWorks::ICommandTab>(element);
+        });
+}
+
+CComVariant vectorDoubleToSafeArray(const std::vector<double>& values) {
+    return toSafeArray(values);
+}
+
+CComVariant vectorByteToSafeArray(const std::vector<std::uint8_t>& values) {
+    return toSafeArray(values);
+}
+
+CComVariant vectorIntToSafeArray(const std::vector<int>& values) {
+    return toSafeArray(values);
+}
+
+bool isEmpty(const VARIANT& v) {
+    return v.vt < VT_I2;
+}
+
+void throwIfEmpty(const VARIANT& v, const std::string& message) {
+    if (isEmpty(v)) {
+        throw Utils::Failed(message);
+    }
+}
