@@ -1,5 +1,9 @@
 #include "utils/StringConvertion.h"
 
+#include <com/TestHooks.h>
+#include <mfc/Exceptions.h>
+
+#include <gsl/gsl>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -50,5 +54,36 @@ INSTANTIATE_TEST_SUITE_P(Sequences, MalformedUtf8,
                                            "\xC3(", "\xF0\x9F\x98", "\xF4\x90\x80\x80",
                                            "\xF8\x88\x80\x80\x80", "\xFF", "\xC0\x80",
                                            "\xE0\x80\xAF"));
+
+TEST(BstrConversion, EmptyTextIsANullBstrAndBack) {
+    EXPECT_EQ(toBSTR(std::string()).m_str, nullptr);
+    EXPECT_EQ(toBSTR(com::WString()).m_str, nullptr);
+    EXPECT_EQ(toWString(static_cast<BSTR>(nullptr)), com::WString());
+}
+
+TEST(BstrConversion, KeepsEveryUnitIncludingNuls) {
+    const com::WString text = com::WString(u"a") + char16_t(0) + u"\u00E9";
+    const CComBSTR bstr = toBSTR(text);
+    ASSERT_EQ(bstr.Length(), 3u);
+    EXPECT_EQ(toUtf8(bstr), std::string("a") + '\0' + "\xC3\xA9");
+    EXPECT_EQ(toBSTR(std::string("\xE2\x82\xAC")).Length(), 1u);
+}
+
+TEST(BstrConversion, NullComBstrIsAPreconditionFailure) {
+    EXPECT_THROW(toUtf8(CComBSTR()), gsl::fail_fast);
+}
+
+TEST(BstrConversion, TakingABstrOverFreesIt) {
+    const long before = com::test::liveBstrs();
+    BSTR text = SysAllocStringLen(u"Sketch1", 7);
+    EXPECT_EQ(toWString(text), u"Sketch1");
+    EXPECT_EQ(com::test::liveBstrs(), before);
+}
+
+TEST(BstrConversion, AllocationFailureIsTheClassLibrarysOutOfMemory) {
+    com::test::failNextBstrAllocation();
+    EXPECT_THROW(toBSTR(std::string("Toolpath")), CMemoryException);
+    com::test::clearFailures();
+}
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "utils/StringConvertion.h"
 
+#include <boost/numeric/conversion/cast.hpp>
+#include <gsl/gsl>
+
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -84,7 +88,8 @@ com::WString toWString(const std::string& text) {
             }
             codePoint = (codePoint << 6) | (byte & 0x3Fu);
         }
-        // Overlong forms are not UTF-8: they would let one text have several spellings.
+        // Overlong forms are not UTF-8: they would let one text have several
+        // spellings.
         if (codePoint < smallest || codePoint > 0x10FFFFu) {
             badConversion();
         }
@@ -92,4 +97,32 @@ com::WString toWString(const std::string& text) {
         i += continuationCount + 1;
     }
     return result;
+}
+
+std::string toUtf8(const CComBSTR& text) {
+    Expects(text.m_str != nullptr);
+    return toUtf8(com::WString(text.m_str, SysStringLen(text.m_str)));
+}
+
+com::WString toWString(BSTR text) {
+    struct Owner {
+        BSTR text;
+        ~Owner() { SysFreeString(text); }
+    } owner{text};
+    if (text == nullptr) {
+        return {};
+    }
+    return com::WString(text, SysStringLen(text));
+}
+
+CComBSTR toBSTR(const com::WString& text) {
+    const auto length = boost::numeric_cast<std::int32_t>(text.size());
+    if (length == 0) {
+        return CComBSTR();
+    }
+    return CComBSTR(length, text.data());
+}
+
+CComBSTR toBSTR(const std::string& text) {
+    return toBSTR(toWString(text));
 }
