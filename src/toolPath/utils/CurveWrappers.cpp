@@ -1,0 +1,32 @@
+#include "utils/CurveWrappers.h"
+
+#include "utils/Exceptions.h"
+#include "utils/ThrowIfFailed.h"
+#include "utils/VariantConversion.h"
+
+#include <atl/ComVariant.h>
+
+#include <vector>
+
+using namespace SldWorks;
+
+std::array<double, 3> getCurvePointEvaluate(ICurve* curve, double t) {
+    CComVariant data;
+    throwIfFailed(curve->Evaluate2(t, 0, &data),
+                  "Can't get evaluate curve parametr. In function getCurvePointEvaluate().");
+    // Derivatives may follow the point; only the point is used.
+    const std::vector<double> values = variantToVector<double>(data);
+    if (values.size() < 3) {
+        throw Utils::Failed(
+            "Failed to get evaluated data from curve. In function getCurvePointEvaluate().");
+    }
+    return {values[0], values[1], values[2]};
+}
+
+double getCurveReverseEval(ICurve* curve, double x, double y, double z) {
+    double parameter = 0.0;
+    throwIfFailed(curve->ReverseEvaluate(x, y, z, &parameter),
+                  "Can't calculate u parameters for xyz coordinates. In function "
+                  "getCurveReverseEval().");
+    return parameter;
+}
