@@ -159,7 +159,6 @@ TEST_F(VariantConversion, WrongElementTypeIsInvalidArgument) {
     EXPECT_EQ(classLibraryFailureOf([&] { variantToVector<CComPtr<IDispatch>>(doubles); }),
               E_INVALIDARG);
     expectUntouched(doubles, doubles.parray);
-    doubles.vt = VT_ARRAY | VT_R8;
 }
 
 TEST_F(VariantConversion, LowerBoundOtherThanZeroFailsAtTheFirstIndex) {
