@@ -1,0 +1,128 @@
+#include "toolPathModel/gcode/GCodeProgram.h"
+
+#include "toolPathModel/Point.h"
+#include "toolPathModel/Vector.h"
+#include "toolPathModel/gcode/GCodeWords.h"
+#include "utils/Failed.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr double millimetresPerMetre = 1000.0;
+constexpr double secondsPerMinute = 60.0;
+constexpr const char* lineEnd = "\r\n";
+
+// Millimetres per minute from metres per second.
+double toFeed(double metresPerSecond) {
+    return (metresPerSecond * millimetresPerMetre) * secondsPerMinute;
+}
+
+Point offsetAlongNormal(const Point& point, const Vector& normal, double distance) {
+    return point + normal * distance;
+}
+
+// A name with a separator would write outside the folder, one with a NUL would be cut short
+// by the file system and lose its extension.
+bool staysInFolder(const std::string& name, const std::string& path) {
+    return name.find('/') == std::string::npos && path.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+GCodeProgram::GCodeProgram(const std::string& name)
+    : name(name), lines{"(G - code output for Velqor' Pathwing Kinlet)",
+                        "(VQ Toolpath Generator Version : 1.0)", "%PM0", "N10 G21 G90"},
+      lineNumber(20) {}
+
+void GCodeProgram::setClearanceHeight(double metres) {
+    clearanceHeight = metres * millimetresPerMetre;
+}
+
+void GCodeProgram::setRetractHeight(double metres) {
+    retractHeight = metres * millimetresPerMetre;
+}
+
+void GCodeProgram::setToolHeight(double metres) {
+    toolHeight = metres * millimetresPerMetre;
+}
+
+void GCodeProgram::setFreeMovementSpeed(double metresPerSecond) {
+    freeMovementSpeed = toFeed(metresPerSecond);
+}
+
+void GCodeProgram::setSegmentPoints(const std::vector<PathPoint>& segmentPoints) {
+    if (segmentPoints.empty()) {
+        throw Utils::Failed("Failed to set empty segment points to generate G-code file. Function "
+                            "setSegmentPoints().");
+    }
+    points = segmentPoints;
+}
+
+void GCodeProgram::addClearanceApproach() {
+    const PathPoint& first = points.front();
+    const Point& p = first.position;
+    const Vector& n = first.normal;
+    addFreeMove(Point(p.getX() + n.getX() * clearanceHeight, p.getY() + n.getY() * clearanceHeight,
+                      p.getZ() + n.getZ() * clearanceHeight));
+}
+
+void GCodeProgram::addTravelToStart() {
+    const PathPoint& first = points.front();
+    addFreeMove(offsetAlongNormal(first.position, first.normal, retractHeight));
+}
+
+void GCodeProgram::addPlunge() {
+    const PathPoint& first = points.front();
+    addFreeMove(offsetAlongNormal(first.position, first.normal, toolHeight));
+}
+
+void GCodeProgram::addFeedMoves(double metresPerSecond) {
+    const double feed = toFeed(metresPerSecond);
+    for (const PathPoint& point : points) {
+        addMove(offsetAlongNormal(point.position, point.normal, toolHeight), feed);
+    }
+}
+
+void GCodeProgram::addRetract() {
+    const PathPoint& last = points.back();
+    addFreeMove(offsetAlongNormal(last.position, last.normal, retractHeight));
+}
+
+void GCodeProgram::addProgramEnd() {
+    lines.push_back(nextLineNumberWord() + makeProgramEndWord());
+}
+
+void GCodeProgram::writeToFile(const std::string& directory) const {
+    const std::string path = directory + "/" + name + ".nc";
+    std::ofstream file;
+    if (staysInFolder(name, path)) {
+        file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    }
+    if (!file.is_open()) {
+        throw Utils::Failed("Failed to open file. Path to file " + directory);
+    }
+    for (const std::string& line : lines) {
+        file << line << lineEnd << std::flush;
+    }
+    file.close();
+    // A full disk shows only here; without the test it would pass for a written file.
+    if (file.fail()) {
+        throw Utils::Failed("Failed to write file. Path to file " + directory);
+    }
+}
+
+std::string GCodeProgram::nextLineNumberWord() {
+    lineNumber += 10;
+    return "N" + std::to_string(lineNumber);
+}
+
+void GCodeProgram::addFreeMove(const Point& target) {
+    addMove(target, freeMovementSpeed);
+}
+
+void GCodeProgram::addMove(const Point& target, double feed) {
+    // The number is taken only once the target exists, so a failed move leaves no gap.
+    lines.push_back(nextLineNumberWord() +
+                    formatLinearMove(target.getX(), target.getY(), target.getZ(), feed));
+}
