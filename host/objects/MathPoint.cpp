@@ -1,0 +1,70 @@
+#include "objects/MathPoint.h"
+
+#include "objects/MathValues.h"
+#include "objects/MathVector.h"
+
+namespace swhost {
+
+HRESULT MathPoint::get_ArrayData(VARIANT* retval) {
+    return answer("IMathPoint::get_ArrayData", [&] { return putVec3(value_, retval); });
+}
+
+HRESULT MathPoint::MultiplyTransform(SldWorks::IMathTransform* Transform, IDispatch** retval) {
+    return answer(
+        "IMathPoint::MultiplyTransform",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            geometry::Transform transform;
+            const HRESULT hr = readTransform(Transform, transform);
+            if (FAILED(hr)) {
+                return hr;
+            }
+            *retval = handOut(
+                (new MathPoint(sharedSession(), transform.applyToPoint(value_)))->canonical());
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT MathPoint::Subtract(SldWorks::IMathPoint* Other, IDispatch** retval) {
+    return answer(
+        "IMathPoint::Subtract",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            geometry::Vec3 other;
+            const HRESULT hr = readPoint(Other, other);
+            if (FAILED(hr)) {
+                return hr;
+            }
+            *retval = handOut((new MathVector(sharedSession(), value_ - other))->canonical());
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT MathPoint::AddVector(SldWorks::IMathVector* Vector, IDispatch** retval) {
+    return answer(
+        "IMathPoint::AddVector",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            geometry::Vec3 vector;
+            const HRESULT hr = readVector(Vector, vector);
+            if (FAILED(hr)) {
+                return hr;
+            }
+            *retval = handOut((new MathPoint(sharedSession(), value_ + vector))->canonical());
+            return S_OK;
+        },
+        retval);
+}
+
+} // namespace swhost

@@ -1,0 +1,74 @@
+#include "objects/MathUtility.h"
+
+#include "objects/MathPoint.h"
+#include "objects/MathTransform.h"
+#include "objects/MathValues.h"
+#include "objects/MathVector.h"
+#include "objects/VariantArrays.h"
+
+#include <algorithm>
+
+namespace swhost {
+
+namespace {
+
+template <class Object, class Value, class Read>
+HRESULT create(const std::shared_ptr<Session>& session, IDispatch** retval, Read&& read) {
+    if (retval == nullptr) {
+        return E_POINTER;
+    }
+    *retval = nullptr;
+    Value value{};
+    const HRESULT hr = read(value);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    *retval = handOut((new Object(session, value))->canonical());
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT MathUtility::CreatePoint(VARIANT ArrayData, IDispatch** retval) {
+    return answer(
+        "IMathUtility::CreatePoint",
+        [&] {
+            return create<MathPoint, geometry::Vec3>(
+                sharedSession(), retval,
+                [&](geometry::Vec3& value) { return readVec3(ArrayData, value); });
+        },
+        retval);
+}
+
+HRESULT MathUtility::CreateVector(VARIANT ArrayData, IDispatch** retval) {
+    return answer(
+        "IMathUtility::CreateVector",
+        [&] {
+            return create<MathVector, geometry::Vec3>(
+                sharedSession(), retval,
+                [&](geometry::Vec3& value) { return readVec3(ArrayData, value); });
+        },
+        retval);
+}
+
+HRESULT MathUtility::CreateTransform(VARIANT ArrayData, IDispatch** retval) {
+    return answer(
+        "IMathUtility::CreateTransform",
+        [&] {
+            return create<MathTransform, geometry::Transform>(
+                sharedSession(), retval, [&](geometry::Transform& value) {
+                    std::vector<double> values;
+                    const HRESULT hr = readDoubles(ArrayData, values);
+                    if (FAILED(hr) || values.size() != 16) {
+                        return E_INVALIDARG;
+                    }
+                    geometry::Transform::Array array{};
+                    std::copy(values.begin(), values.end(), array.begin());
+                    value = geometry::Transform::fromArray(array);
+                    return S_OK;
+                });
+        },
+        retval);
+}
+
+} // namespace swhost

@@ -1,0 +1,94 @@
+#include "objects/VariantArrays.h"
+
+#include <cstring>
+
+namespace swhost {
+
+namespace {
+
+template <class T>
+HRESULT readArray(const VARIANT& from, VARTYPE elementType, std::vector<T>& values) {
+    if (from.vt != (VT_ARRAY | elementType) || from.parray == nullptr ||
+        SafeArrayGetDim(from.parray) != 1 || SafeArrayGetElemsize(from.parray) != sizeof(T)) {
+        return E_INVALIDARG;
+    }
+    const ULONG count = from.parray->rgsabound[0].cElements;
+    void* data = nullptr;
+    const HRESULT hr = SafeArrayAccessData(from.parray, &data);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    values.assign(static_cast<const T*>(data), static_cast<const T*>(data) + count);
+    SafeArrayUnaccessData(from.parray);
+    return S_OK;
+}
+
+template <class T>
+HRESULT putArray(const std::vector<T>& values, VARTYPE elementType, VARIANT* to) {
+    if (to == nullptr) {
+        return E_POINTER;
+    }
+    VariantInit(to);
+    SAFEARRAY* array = SafeArrayCreateVector(elementType, 0, static_cast<ULONG>(values.size()));
+    if (array == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    if (!values.empty()) {
+        void* data = nullptr;
+        const HRESULT hr = SafeArrayAccessData(array, &data);
+        if (FAILED(hr)) {
+            SafeArrayDestroy(array);
+            return hr;
+        }
+        std::memcpy(data, values.data(), values.size() * sizeof(T));
+        SafeArrayUnaccessData(array);
+    }
+    to->vt = VT_ARRAY | elementType;
+    to->parray = array;
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT readDoubles(const VARIANT& from, std::vector<double>& values) {
+    return readArray(from, VT_R8, values);
+}
+
+HRESULT readBytes(const VARIANT& from, std::vector<std::uint8_t>& values) {
+    return readArray(from, VT_UI1, values);
+}
+
+HRESULT putDoubles(const std::vector<double>& values, VARIANT* to) {
+    return putArray(values, VT_R8, to);
+}
+
+HRESULT putLongs(const std::vector<LONG>& values, VARIANT* to) {
+    return putArray(values, VT_I4, to);
+}
+
+HRESULT putBytes(const std::vector<std::uint8_t>& values, VARIANT* to) {
+    return putArray(values, VT_UI1, to);
+}
+
+HRESULT putObjects(const std::vector<IDispatch*>& objects, VARIANT* to) {
+    if (to == nullptr) {
+        return E_POINTER;
+    }
+    VariantInit(to);
+    SAFEARRAY* array = SafeArrayCreateVector(VT_DISPATCH, 0, static_cast<ULONG>(objects.size()));
+    if (array == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    for (LONG i = 0; i < static_cast<LONG>(objects.size()); ++i) {
+        const HRESULT hr = SafeArrayPutElement(array, &i, objects[static_cast<std::size_t>(i)]);
+        if (FAILED(hr)) {
+            SafeArrayDestroy(array);
+            return hr;
+        }
+    }
+    to->vt = VT_ARRAY | VT_DISPATCH;
+    to->parray = array;
+    return S_OK;
+}
+
+} // namespace swhost
