@@ -1,0 +1,47 @@
+// Output device over a document's add-in stream, for boost::iostreams::stream. Copies share one
+// connection, which holds the storage request until the last copy goes.
+#pragma once
+
+#include "utils/IStreamAdapter.h"
+
+#include <atl/ComBSTR.h>
+#include <gsl/gsl>
+#include <sldworks/SldWorks.h>
+
+#include <boost/iostreams/categories.hpp>
+
+#include <ios>
+#include <memory>
+#include <string>
+
+namespace SolidWorksImplementation {
+
+class ThirdPartyStorageSink {
+public:
+    typedef char char_type;
+    typedef boost::iostreams::sink_tag category;
+
+    // Requests the stream for storing; the request's failures leave the constructor.
+    ThirdPartyStorageSink(gsl::not_null<SldWorks::IModelDoc2*> document, const std::string& name);
+
+    // Bytes written; 0 when the document has no such storage.
+    std::streamsize write(const char* data, std::streamsize count);
+
+    struct Impl {
+        Impl(gsl::not_null<SldWorks::IModelDoc2*> document, const std::string& name);
+        ~Impl();
+        Impl(const Impl&) = delete;
+        Impl& operator=(const Impl&) = delete;
+
+        // Not counted: the caller's document outlives the stream.
+        gsl::not_null<SldWorks::IModelDoc2*> document;
+        CComBSTR name;
+        // Empty when the document has no such storage.
+        std::unique_ptr<Utils::IStreamWriter> stream;
+    };
+
+private:
+    std::shared_ptr<Impl> impl;
+};
+
+} // namespace SolidWorksImplementation
