@@ -80,6 +80,9 @@ bool Manipulator::isShown() const {
 }
 
 std::vector<HRESULT> Manipulator::fireHandlerCallbacks() {
+    if (handler_ == nullptr) {
+        return {};
+    }
     CComPtr<SWPublished::ISwManipulatorHandler2> handler(handler_);
     IDispatch* self = canonical();
     double value = dragArrow_->length();

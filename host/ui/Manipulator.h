@@ -60,7 +60,8 @@ private:
 
 class Manipulator final : public ComObject<SldWorks::IManipulator> {
 public:
-    // The handler is not held: its owner holds the manipulator.
+    // The handler is not held: its owner holds the manipulator. Without a handler the
+    // manipulator has nobody to call.
     Manipulator(std::shared_ptr<Session> session, std::shared_ptr<ManipulatorShelf> shelf,
                 SWPublished::ISwManipulatorHandler2* handler);
     ~Manipulator() override;
@@ -71,7 +72,7 @@ public:
     // The document it was last shown in.
     SldWorks::IModelDoc2* document() const { return document_; }
     // Calls each handler method once, as a user dragging the arrow would, and gives their
-    // answers in slot order.
+    // answers in slot order; none without a handler.
     std::vector<HRESULT> fireHandlerCallbacks();
 
     HRESULT GetSpecificManipulator(IDispatch** retval) override;
