@@ -1,0 +1,173 @@
+#include "swImplementation/Document.h"
+
+#include "swImplementation/DocumentVersion.h"
+#include "swImplementation/HandleFactories.h"
+#include "swImplementation/SolidworksArchive.h"
+#include "swImplementation/StorageStreamName.h"
+#include "swImplementation/ThirdPartyStorageSink.h"
+#include "swImplementation/ThirdPartyStorageSource.h"
+#include "swImplementation/ToolPathSerialization.h"
+#include "utils/DocumentWrappers.h"
+#include "utils/SelectionWrappers.h"
+
+#include <atl/AtlThrow.h>
+
+#include <boost/iostreams/stream.hpp>
+
+#include <exception>
+#include <sstream>
+#include <utility>
+
+namespace SolidWorksImplementation {
+
+namespace {
+
+using SourceStream = boost::iostreams::stream<ThirdPartyStorageSource>;
+using SinkStream = boost::iostreams::stream<ThirdPartyStorageSink>;
+
+// The header and the archive of the toolpath, or of none.
+std::string storedBytes(const ToolPathModel::ToolPath* toolPath,
+                        CadAbstractionLayer::IDocument& document) {
+    std::ostringstream bytes;
+    writeDocumentVersion(bytes, 0);
+    {
+        Utils::SolidworksOArchive archive(bytes, 0);
+        archive.document = &document;
+        writeToolPath(archive, toolPath);
+    }
+    return bytes.str();
+}
+
+} // namespace
+
+Document::Document(CComPtr<SldWorks::IModelDoc2> modelDoc) : modelDoc(std::move(modelDoc)) {}
+
+Document::~Document() = default;
+
+void Document::setToolPathChangedCallback(std::function<void(ToolPathModel::ToolPath*)> callback) {
+    onToolPathChanged = std::move(callback);
+}
+
+void Document::setToolPathUpdatedCallback(std::function<void()> callback) {
+    onToolPathUpdated = std::move(callback);
+}
+
+void Document::setToolPath(const ToolPathModel::ToolPath& newToolPath) {
+    toolPath = std::make_unique<ToolPathModel::ToolPath>(newToolPath);
+    if (onToolPathChanged) {
+        onToolPathChanged(toolPath.get());
+    }
+}
+
+void Document::removeToolPath() {
+    toolPath.reset();
+    if (onToolPathChanged) {
+        onToolPathChanged(nullptr);
+    }
+}
+
+void Document::notifyToolPathUpdated() {
+    if (!toolPath) {
+        return;
+    }
+    toolPath->validate();
+    if (onToolPathUpdated) {
+        onToolPathUpdated();
+    }
+}
+
+void Document::loadToolPath() {
+    const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
+    bool toolPathDropped = false;
+    try {
+        auto stream = std::make_unique<SourceStream>(document, toolPathStorageName);
+        if (stream->peek() == std::char_traits<char>::eof()) {
+            return;
+        }
+        const std::int64_t version = readDocumentVersion(*stream);
+        if (version > 0) {
+            return;
+        }
+        Utils::SolidworksIArchive archive(*stream, 0);
+        archive.document = this;
+        toolPath.reset();
+        toolPathDropped = true;
+        toolPath = readToolPath(archive);
+        toolPathDropped = false;
+        if (onToolPathChanged) {
+            onToolPathChanged(toolPath.get());
+        }
+        storageVersion = version;
+    } catch (const std::exception&) {
+        // Whoever shows the toolpath must not read the deleted one any longer.
+        if (toolPathDropped && onToolPathChanged) {
+            try {
+                onToolPathChanged(nullptr);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+void Document::saveToolPath() {
+    const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
+    const std::string bytes = storedBytes(toolPath.get(), *this);
+    storageVersion = 0;
+    auto stream = std::make_unique<SinkStream>(document, toolPathStorageName);
+    stream->exceptions(std::ios::badbit | std::ios::failbit);
+    stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream->flush();
+}
+
+gsl::not_null<std::shared_ptr<CoordinateSystem>>
+Document::getCoordinateSystem(const std::string& reference) {
+    return std::shared_ptr<CoordinateSystem>(makeCoordinateSystem(checkedModelDoc(), reference));
+}
+
+gsl::not_null<std::shared_ptr<SketchItem>> Document::getSketch(const std::string& reference) {
+    return std::shared_ptr<SketchItem>(makeSketchItem(checkedModelDoc(), reference));
+}
+
+gsl::not_null<std::shared_ptr<SketchPoint>> Document::getSketchPoint(const std::string& reference) {
+    return std::shared_ptr<SketchPoint>(makeSketchPoint(checkedModelDoc(), reference));
+}
+
+std::unique_ptr<CoordinateSystem>
+Document::createCoordinateSystem(const CComPtr<IDispatch>& selected) {
+    return makeCoordinateSystemFromSelection(checkedModelDoc(), selected);
+}
+
+std::unique_ptr<SketchItem> Document::createSketch(const CComPtr<IDispatch>& selected) {
+    return makeSketchItemFromSelection(checkedModelDoc(), selected);
+}
+
+std::unique_ptr<SketchPoint> Document::createSketchPoint(const CComPtr<IDispatch>& selected) {
+    return makeSketchPointFromSelection(checkedModelDoc(), selected);
+}
+
+gsl::not_null<CComPtr<SldWorks::IModelView>> Document::getModelView() const {
+    return ::getModelView(checkedModelDoc());
+}
+
+std::vector<gsl::not_null<CComPtr<IDispatch>>>
+Document::getSelectedObject(std::int32_t mark) const {
+    return getSelectedObjects(checkedModelDoc(), mark);
+}
+
+void Document::clearSelection(std::int32_t mark) {
+    const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
+    if (mark == -1) {
+        ::clearSelection(document, true);
+        return;
+    }
+    for (const CComPtr<SldWorks::IComponent2>& component : getSelectedComponents(document, mark)) {
+        deSelectComponent(document, component);
+    }
+}
+
+gsl::not_null<SldWorks::IModelDoc2*> Document::checkedModelDoc() const {
+    ATLENSURE(modelDoc != nullptr);
+    return modelDoc.p;
+}
+
+} // namespace SolidWorksImplementation

@@ -1,0 +1,91 @@
+// The model side of one open part or assembly: it owns the document's toolpath, keeps it in
+// the document's storage, reports when it is replaced or updated, and offers the document
+// operations the pages and controllers need.
+#pragma once
+
+#include "swImplementation/CoordinateSystem.h"
+#include "swImplementation/SketchItem.h"
+#include "swImplementation/SketchPoint.h"
+#include "toolPathModel/IDocument.h"
+#include "toolPathModel/ToolPath.h"
+
+#include <atl/ComPtr.h>
+#include <gsl/gsl>
+#include <sldworks/SldWorks.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SolidWorksImplementation {
+
+// Every operation that needs the CAD document throws the class library's E_FAIL failure when
+// the document pointer is empty.
+class Document : public CadAbstractionLayer::IDocument {
+public:
+    explicit Document(CComPtr<SldWorks::IModelDoc2> modelDoc);
+    // No callback runs while the object goes.
+    ~Document() override;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // Called with the new toolpath, or with null, whenever the held one is replaced or removed.
+    void setToolPathChangedCallback(std::function<void(ToolPathModel::ToolPath*)> callback);
+    // Called after the held toolpath was validated again.
+    void setToolPathUpdatedCallback(std::function<void()> callback);
+
+    // Null when the document has none; the document keeps ownership.
+    ToolPathModel::ToolPath* getToolPath() const { return toolPath.get(); }
+    // Holds a copy of the toolpath in place of the previous one.
+    void setToolPath(const ToolPathModel::ToolPath& newToolPath);
+    // Reports the removal also when there was no toolpath.
+    void removeToolPath();
+    // Resolves every handle of the held toolpath again and reports the update; without a
+    // toolpath nothing happens.
+    void notifyToolPathUpdated();
+
+    // Reads the toolpath stored in the document, its handles unresolved. Failures end the load
+    // silently; once reading the toolpath has begun, the previous toolpath is gone whatever the
+    // outcome, and a load that fails from there reports the removal.
+    void loadToolPath();
+    // Stores the held toolpath, or none. The document's stream is replaced only once the whole
+    // toolpath was written, so a failed save keeps what was stored before; the failure leaves
+    // the call.
+    void saveToolPath();
+    // The format version of the last successful load; 0 after a save.
+    std::int64_t getStorageVersion() const { return storageVersion; }
+
+    // New unresolved handles holding the reference text.
+    gsl::not_null<std::shared_ptr<CoordinateSystem>>
+    getCoordinateSystem(const std::string& reference) override;
+    gsl::not_null<std::shared_ptr<SketchItem>> getSketch(const std::string& reference) override;
+    gsl::not_null<std::shared_ptr<SketchPoint>>
+    getSketchPoint(const std::string& reference) override;
+
+    // Resolved handles on objects the user selected.
+    std::unique_ptr<CoordinateSystem> createCoordinateSystem(const CComPtr<IDispatch>& selected);
+    std::unique_ptr<SketchItem> createSketch(const CComPtr<IDispatch>& selected);
+    std::unique_ptr<SketchPoint> createSketchPoint(const CComPtr<IDispatch>& selected);
+
+    CComPtr<SldWorks::IModelDoc2> getModelDoc() const { return modelDoc; }
+    gsl::not_null<CComPtr<SldWorks::IModelView>> getModelView() const;
+    // The selected objects that carry the mark, in selection order.
+    std::vector<gsl::not_null<CComPtr<IDispatch>>> getSelectedObject(std::int32_t mark) const;
+    // -1 clears the whole selection; any other mark deselects only the components of the
+    // objects selected with it.
+    void clearSelection(std::int32_t mark);
+
+private:
+    gsl::not_null<SldWorks::IModelDoc2*> checkedModelDoc() const;
+
+    // Counted for the object's life: the handles it makes hold the plain pointer.
+    CComPtr<SldWorks::IModelDoc2> modelDoc;
+    std::int64_t storageVersion = 0;
+    std::unique_ptr<ToolPathModel::ToolPath> toolPath;
+    std::function<void(ToolPathModel::ToolPath*)> onToolPathChanged;
+    std::function<void()> onToolPathUpdated;
+};
+
+} // namespace SolidWorksImplementation

@@ -1,0 +1,153 @@
+#include "swImplementation/ToolPathSerialization.h"
+
+#include "swImplementation/CoordinateSystem.h"
+#include "swImplementation/SketchItem.h"
+#include "swImplementation/SketchPoint.h"
+#include "utils/Exceptions.h"
+
+#include <boost/serialization/optional.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/serialization/split_free.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/vector.hpp>
+
+#include <gsl/gsl>
+
+#include <new>
+#include <string>
+#include <vector>
+
+using SolidWorksImplementation::CoordinateSystem;
+using SolidWorksImplementation::SketchPoint;
+using ToolPathModel::Segment;
+using ToolPathModel::ToolPath;
+using Utils::SolidworksIArchive;
+using Utils::SolidworksOArchive;
+
+namespace {
+
+CadAbstractionLayer::IDocument& documentOf(const SolidworksIArchive& archive) {
+    return *gsl::not_null<CadAbstractionLayer::IDocument*>(archive.document);
+}
+
+} // namespace
+
+// Boost finds these through the version argument it passes, which lives in this namespace.
+namespace boost {
+namespace serialization {
+
+// All data of the two classes travels in their construct data.
+template <class Archive> void serialize(Archive&, ToolPath&, const unsigned int) {}
+template <class Archive> void serialize(Archive&, Segment&, const unsigned int) {}
+
+void save(SolidworksOArchive& archive, const std::shared_ptr<CoordinateSystem>& system,
+          const unsigned int) {
+    if (!system) {
+        throw Utils::IncorrectUsage("Coordinate System pointer may not be empty. Some code "
+                                    "upstream creates coordinate system incorrectly.");
+    }
+    const std::string reference = system->getPersistentReference();
+    archive << reference;
+}
+
+void load(SolidworksIArchive& archive, std::shared_ptr<CoordinateSystem>& system,
+          const unsigned int) {
+    std::string reference;
+    archive >> reference;
+    system = documentOf(archive).getCoordinateSystem(reference);
+}
+
+void save(SolidworksOArchive& archive, const std::shared_ptr<SketchPoint>& point,
+          const unsigned int) {
+    if (!point) {
+        throw Utils::IncorrectUsage("Sketch point pointer may not be empty. Some code upstream "
+                                    "creates sketch point incorrectly.");
+    }
+    const std::string reference = point->getPersistentReference();
+    archive << reference;
+}
+
+void load(SolidworksIArchive& archive, std::shared_ptr<SketchPoint>& point, const unsigned int) {
+    std::string reference;
+    archive >> reference;
+    point = documentOf(archive).getSketchPoint(reference);
+}
+
+void save_construct_data(SolidworksOArchive& archive, const Segment* segment, const unsigned int) {
+    const double tcpSpeed = segment->getTcpSpeed();
+    const bool flipTravelDirection = segment->getFlipTravelDirection();
+    const bool useSharedTcpSpeed = segment->getUseSharedTcpSpeed();
+    ToolPathModel::OptionalSketchPoint startPoint;
+    if (segment->hasStartPoint()) {
+        startPoint = segment->getStartPoint();
+    }
+    const std::string sketch = segment->getSketch()->getPersistentReference();
+    archive << segment->getName() << tcpSpeed << flipTravelDirection << useSharedTcpSpeed
+            << startPoint << sketch;
+}
+
+void load_construct_data(SolidworksIArchive& archive, Segment* segment, const unsigned int) {
+    std::string name;
+    double tcpSpeed = 0;
+    bool flipTravelDirection = false;
+    bool useSharedTcpSpeed = false;
+    ToolPathModel::OptionalSketchPoint startPoint;
+    std::string sketch;
+    archive >> name >> tcpSpeed >> flipTravelDirection >> useSharedTcpSpeed >> startPoint >> sketch;
+    ::new (segment) Segment(name, tcpSpeed, flipTravelDirection, useSharedTcpSpeed,
+                            documentOf(archive).getSketch(sketch), startPoint);
+}
+
+// Retract height comes before clearance height, the reverse of the toolpath's own order, as
+// documents already saved have it.
+void save_construct_data(SolidworksOArchive& archive, const ToolPath* toolPath,
+                         const unsigned int) {
+    const double retractHeight = toolPath->getRetractHeight();
+    const double clearanceHeight = toolPath->getClearanceHeight();
+    const double tcpSpeed = toolPath->getTcpSpeed();
+    const double toolHeight = toolPath->getToolHeight();
+    const double freeMovementSpeed = toolPath->getFreeMovementSpeed();
+    const double tolerance = toolPath->getTolerance();
+    ToolPathModel::OptionalCoordinateSystem coordinateSystem;
+    if (toolPath->hasCoordinateSystem()) {
+        coordinateSystem = toolPath->getCoordinateSystem();
+    }
+    archive << toolPath->getNameString() << retractHeight << clearanceHeight << tcpSpeed
+            << toolHeight << freeMovementSpeed << tolerance << coordinateSystem
+            << toolPath->getSegments();
+}
+
+void load_construct_data(SolidworksIArchive& archive, ToolPath* toolPath, const unsigned int) {
+    std::string name;
+    double retractHeight = 0;
+    double clearanceHeight = 0;
+    double tcpSpeed = 0;
+    double toolHeight = 0;
+    double freeMovementSpeed = 0;
+    double tolerance = 0;
+    ToolPathModel::OptionalCoordinateSystem coordinateSystem;
+    std::vector<Segment> segments;
+    archive >> name >> retractHeight >> clearanceHeight >> tcpSpeed >> toolHeight >>
+        freeMovementSpeed >> tolerance >> coordinateSystem >> segments;
+    ::new (toolPath) ToolPath(name, clearanceHeight, retractHeight, tcpSpeed, toolHeight,
+                              freeMovementSpeed, tolerance, coordinateSystem, std::move(segments));
+}
+
+} // namespace serialization
+} // namespace boost
+
+namespace SolidWorksImplementation {
+
+void writeToolPath(SolidworksOArchive& archive, const ToolPath* toolPath) {
+    archive.register_type<ToolPath>();
+    archive << toolPath;
+}
+
+std::unique_ptr<ToolPath> readToolPath(SolidworksIArchive& archive) {
+    archive.register_type<ToolPath>();
+    ToolPath* toolPath = nullptr;
+    archive >> toolPath;
+    return std::unique_ptr<ToolPath>(toolPath);
+}
+
+} // namespace SolidWorksImplementation
