@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Counted : public IUnknown {
@@ -57,6 +59,17 @@ TEST(CComPtr, CanBeHeldAsNotNull) {
     }
     EXPECT_EQ(object.count, 0u);
     EXPECT_THROW(gsl::not_null<CComPtr<IUnknown>>(CComPtr<IUnknown>()), gsl::fail_fast);
+}
+
+TEST(CComPtr, MovesInsideContainersDespiteItsAddressOperator) {
+    Counted a;
+    Counted b;
+    std::vector<CComPtr<IUnknown>> held{CComPtr<IUnknown>(&a), CComPtr<IUnknown>(&b)};
+    held.erase(held.begin());
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held.front().p, &b);
+    EXPECT_EQ(a.count, 0u);
+    EXPECT_EQ(b.count, 1u);
 }
 
 } // namespace
