@@ -1,0 +1,176 @@
+#include "objects/Application.h"
+
+#include "files/DocumentFile.h"
+#include "objects/Text.h"
+#include "objects/VariantArrays.h"
+#include "ui/PropertyPage.h"
+
+#include <algorithm>
+
+namespace swhost {
+
+Application::Application(std::shared_ptr<Session> session)
+    : ComObject(session), mathUtility_(new MathUtility(session)), commandManagers_(session) {}
+
+Application::~Application() {
+    for (const auto& document : documents_) {
+        document->state().closed = true;
+        document->state().clearSelection(true);
+    }
+}
+
+CComPtr<Application> Application::create() {
+    return CComPtr<Application>(new Application(std::make_shared<Session>()));
+}
+
+Document* Application::open(const std::string& path, bool withView) {
+    for (const auto& document : documents_) {
+        if (document->model().path == path) {
+            active_ = document;
+            return document;
+        }
+    }
+    return open(files::loadDocument(path), withView);
+}
+
+Document* Application::open(std::shared_ptr<model::Document> model, bool withView) {
+    CComPtr<Document> document(
+        new Document(sharedSession(), std::move(model), withView ? nextWindow_++ : 0));
+    documents_.push_back(document);
+    active_ = document;
+    return document;
+}
+
+void Application::activate(Document* document) {
+    if (std::find(documents_.begin(), documents_.end(), document) != documents_.end()) {
+        active_ = document;
+    }
+}
+
+void Application::close(Document* document) {
+    const auto found = std::find(documents_.begin(), documents_.end(), document);
+    if (found == documents_.end()) {
+        return;
+    }
+    CComPtr<Document> closing = *found;
+    std::vector<CComPtr<Document>> open;
+    for (const auto& other : documents_) {
+        if (other != closing) {
+            open.push_back(other);
+        }
+    }
+    documents_.swap(open);
+    closing->state().closed = true;
+    closing->state().clearSelection(true);
+    if (active_ == document) {
+        active_ = documents_.empty() ? nullptr : documents_.back().p;
+    }
+}
+
+void Application::save(Document* document, const std::string& path) {
+    files::saveDocument(document->model(), path.empty() ? document->model().path : path);
+}
+
+HRESULT Application::get_IActiveDoc2(SldWorks::IModelDoc2** retval) {
+    return answer(
+        "ISldWorks::get_IActiveDoc2",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IModelDoc2>(active_);
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Application::GetOpenDocumentByName(BSTR DocumentName, IDispatch** retval) {
+    return answer(
+        "ISldWorks::GetOpenDocumentByName",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            const std::string path = toUtf8(DocumentName);
+            for (const auto& document : documents_) {
+                if (document->model().path == path) {
+                    *retval = handOut(document->canonical());
+                    break;
+                }
+            }
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Application::IGetMathUtility(SldWorks::IMathUtility** retval) {
+    return answer(
+        "ISldWorks::IGetMathUtility",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IMathUtility>(mathUtility_);
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Application::GetCommandManager(LONG Cookie, SldWorks::ICommandManager** retval) {
+    return answer(
+        "ISldWorks::GetCommandManager", [&] { return commandManagers_.get(Cookie, retval); },
+        retval);
+}
+
+HRESULT Application::SetAddinCallbackInfo(LONG, IDispatch* AddinCallbacks, LONG Cookie,
+                                          VARIANT_BOOL* retval) {
+    return answer(
+        "ISldWorks::SetAddinCallbackInfo",
+        [&] {
+            commandManagers_.setCallbackTarget(Cookie, AddinCallbacks);
+            if (retval != nullptr) {
+                *retval = VARIANT_TRUE;
+            }
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Application::RevisionNumber(BSTR* retval) {
+    return answer("ISldWorks::RevisionNumber", [&] {
+        if (retval == nullptr) {
+            return E_POINTER;
+        }
+        *retval = toBstr(revision_);
+        return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
+    });
+}
+
+HRESULT Application::GetDocuments(VARIANT* retval) {
+    return answer("ISldWorks::GetDocuments", [&] {
+        std::vector<IDispatch*> documents;
+        for (const auto& document : documents_) {
+            documents.push_back(document->canonical());
+        }
+        return putObjects(documents, retval);
+    });
+}
+
+HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler,
+                                               LONG* Errors, IDispatch** retval) {
+    return answer(
+        "ISldWorks::CreatePropertyManagerPage",
+        [&] {
+            if (active_ == nullptr) {
+                if (retval != nullptr) {
+                    *retval = nullptr;
+                }
+                return E_UNEXPECTED;
+            }
+            return active_->state().pages().create(Title, Options, Handler, Errors, retval);
+        },
+        retval);
+}
+
+} // namespace swhost

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "objects/Document.h"
+#include "objects/HostObject.h"
+#include "objects/MathUtility.h"
+#include "ui/CommandManager.h"
+
+#include <atl/ComPtr.h>
+#include <sldworks/Application.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace swhost {
+
+// The host application: its open documents, the active one among them, the math utility and
+// the command managers of the add-ins. Tests open, activate, save and close documents here.
+class Application final : public ComObject<SldWorks::ISldWorks> {
+public:
+    explicit Application(std::shared_ptr<Session> session);
+    ~Application() override;
+
+    // A new application in a session of its own.
+    static CComPtr<Application> create();
+
+    const char* kind() const override { return "Application"; }
+    using HostObject::session;
+
+    // Opens the file (an open document with that path is given back as it is) and makes it
+    // the active document. Throws std::runtime_error for a file that cannot be loaded.
+    Document* open(const std::string& path, bool withView = true);
+    // Opens a document built in memory; it has no file until it is saved.
+    Document* open(std::shared_ptr<model::Document> model, bool withView = true);
+    void activate(Document* document);
+    // The document stays callable for those who hold it; its selection is dropped.
+    void close(Document* document);
+    // Writes the document to the path (its own path when empty).
+    void save(Document* document, const std::string& path = {});
+
+    // In opening order.
+    const std::vector<CComPtr<Document>>& documents() const { return documents_; }
+    Document* activeDocument() const { return active_; }
+    void setRevision(const std::string& revision) { revision_ = revision; }
+    // One per add-in cookie, made on first use.
+    ui::CommandManagers& commandManagers() { return commandManagers_; }
+
+    HRESULT get_IActiveDoc2(SldWorks::IModelDoc2** retval) override;
+    HRESULT GetOpenDocumentByName(BSTR DocumentName, IDispatch** retval) override;
+    HRESULT IGetMathUtility(SldWorks::IMathUtility** retval) override;
+    HRESULT GetCommandManager(LONG Cookie, SldWorks::ICommandManager** retval) override;
+    HRESULT SetAddinCallbackInfo(LONG ModuleHandle, IDispatch* AddinCallbacks, LONG Cookie,
+                                 VARIANT_BOOL* retval) override;
+    HRESULT RevisionNumber(BSTR* retval) override;
+    HRESULT GetDocuments(VARIANT* retval) override;
+    // The page belongs to the active document; E_UNEXPECTED when there is none.
+    HRESULT CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors,
+                                      IDispatch** retval) override;
+
+private:
+    std::vector<CComPtr<Document>> documents_;
+    Document* active_ = nullptr;
+    CComPtr<MathUtility> mathUtility_;
+    ui::CommandManagers commandManagers_;
+    std::string revision_ = "27.3.0";
+    LONGLONG nextWindow_ = 0x10000;
+};
+
+} // namespace swhost

@@ -1,0 +1,35 @@
+#include "objects/CoordinateSystem.h"
+
+#include "objects/MathTransform.h"
+
+namespace swhost {
+
+HRESULT CoordinateSystem::GetDefinition(IDispatch** retval) {
+    return answer(
+        "IFeature::GetDefinition",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval =
+                handOut((new CoordinateSystemData(sharedSession(), sharedObject()))->canonical());
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT CoordinateSystemData::get_Transform(SldWorks::IMathTransform** retval) {
+    return answer(
+        "ICoordinateSystemFeatureData::get_Transform",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IMathTransform>(
+                new MathTransform(sharedSession(), system_->frame));
+            return S_OK;
+        },
+        retval);
+}
+
+} // namespace swhost

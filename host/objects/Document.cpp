@@ -1,0 +1,201 @@
+#include "objects/Document.h"
+
+#include "objects/Component.h"
+#include "objects/ObjectFactory.h"
+#include "objects/Text.h"
+
+#include <atl/ComBSTR.h>
+
+namespace swhost {
+
+Document::Document(std::shared_ptr<Session> session, std::shared_ptr<model::Document> model,
+                   LONGLONG window)
+    : ComObject(session), state_(std::make_shared<DocumentState>(session, std::move(model))),
+      extension_(new DocumentExtension(session, state_)),
+      selection_(new SelectionManager(session, state_)) {
+    if (window != 0) {
+        view_ = new ModelView(session, window);
+    }
+}
+
+CComPtr<IDispatch> Document::object(const std::vector<model::ObjectId>& ids) const {
+    if (ids.empty()) {
+        return nullptr;
+    }
+    Context context{sharedSession(), state_, {}};
+    const model::Document* current = state_->model.get();
+    for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
+        auto component = std::dynamic_pointer_cast<model::Component>(current->find(ids[i]));
+        if (!component || !component->document) {
+            return nullptr;
+        }
+        current = component->document.get();
+        context.components.push_back(std::move(component));
+    }
+    const auto found = current->find(ids.back());
+    CComPtr<IDispatch> made;
+    if (found) {
+        made.Attach(hostObjectFor(context, found));
+    }
+    return made;
+}
+
+HRESULT Document::GetType(LONG* retval) {
+    return answer("IModelDoc2::GetType", [&] {
+        if (retval == nullptr) {
+            return E_POINTER;
+        }
+        *retval = model().type;
+        return S_OK;
+    });
+}
+
+HRESULT Document::get_Extension(SldWorks::IModelDocExtension** retval) {
+    return answer(
+        "IModelDoc2::get_Extension",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IModelDocExtension>(extension_);
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::IGetFirstModelView(SldWorks::IModelView** retval) {
+    return answer(
+        "IModelDoc2::IGetFirstModelView",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IModelView>(view_);
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::get_ActiveView(IDispatch** retval) {
+    return answer(
+        "IModelDoc2::get_ActiveView",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = view_ ? handOut(view_->canonical()) : nullptr;
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::ForceRebuild3(VARIANT_BOOL, VARIANT_BOOL* retval) {
+    return answer(
+        "IModelDoc2::ForceRebuild3",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            ++rebuilds_;
+            *retval = VARIANT_TRUE;
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::get_SelectionManager(IDispatch** retval) {
+    return answer(
+        "IModelDoc2::get_SelectionManager",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut(selection_->canonical());
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::ClearSelection2(VARIANT_BOOL All) {
+    return answer("IModelDoc2::ClearSelection2", [&] {
+        state_->clearSelection(All != VARIANT_FALSE);
+        return S_OK;
+    });
+}
+
+HRESULT Document::DeSelectByID(BSTR SelectionString, BSTR ObjectType, double, double, double,
+                               VARIANT_BOOL* retval) {
+    return answer(
+        "IModelDoc2::DeSelectByID",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = VARIANT_FALSE;
+            if (toUtf8(ObjectType) != "COMPONENT") {
+                return S_OK;
+            }
+            const std::string wanted = toUtf8(SelectionString);
+            for (const auto& entry : state_->selection()) {
+                for (std::size_t depth = 0; depth < entry.components.size(); ++depth) {
+                    const Context context{
+                        sharedSession(),
+                        state_,
+                        {entry.components.begin(),
+                         entry.components.begin() + static_cast<std::ptrdiff_t>(depth)}};
+                    CComPtr<Component> component(
+                        canonicalFor<Component>(context, entry.components[depth]));
+                    CComBSTR name;
+                    if (SUCCEEDED(component->GetSelectByIDString(&name)) &&
+                        toUtf8(name) == wanted) {
+                        const auto target = entry.components[depth];
+                        *retval = state_->deselectComponent(*target) ? VARIANT_TRUE : VARIANT_FALSE;
+                        return S_OK;
+                    }
+                }
+            }
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::IGet3rdPartyStorage(BSTR StreamName, VARIANT_BOOL IsStoring, IUnknown** retval) {
+    return answer(
+        "IModelDoc2::IGet3rdPartyStorage",
+        [&] { return state_->requestStorage(toUtf8(StreamName), IsStoring != 0, retval); }, retval);
+}
+
+HRESULT Document::IRelease3rdPartyStorage(BSTR StreamName, VARIANT_BOOL* retval) {
+    return answer(
+        "IModelDoc2::IRelease3rdPartyStorage",
+        [&] {
+            state_->releaseStorage(toUtf8(StreamName));
+            if (retval != nullptr) {
+                *retval = VARIANT_TRUE;
+            }
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Document::get_ModelViewManager(SldWorks::IModelViewManager** retval) {
+    return answer(
+        "IModelDoc2::get_ModelViewManager",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            return E_NOTIMPL;
+        },
+        retval);
+}
+
+HRESULT Document::put_FeatureManagerSplitterPosition(double Position) {
+    return answer("IModelDoc2::put_FeatureManagerSplitterPosition", [&] {
+        splitterPosition_ = Position;
+        return S_OK;
+    });
+}
+
+} // namespace swhost

@@ -1,0 +1,75 @@
+// What an open document keeps beside its content: the selection list, the add-in storage
+// streams with their request and release counts, and its pages.
+#pragma once
+
+#include "model/Document.h"
+#include "objects/Session.h"
+
+#include <atl/ComPtr.h>
+#include <com/Dispatch.h>
+#include <com/Stream.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace swhost {
+
+namespace ui {
+class PageShelf;
+}
+
+struct SelectionEntry {
+    CComPtr<IDispatch> object;
+    LONG mark = 0;
+    // The components the object lies in, outermost first.
+    model::ComponentPath components;
+};
+
+class DocumentState {
+public:
+    DocumentState(std::shared_ptr<Session> session, std::shared_ptr<model::Document> model);
+    ~DocumentState();
+    DocumentState(const DocumentState&) = delete;
+    DocumentState& operator=(const DocumentState&) = delete;
+
+    const std::shared_ptr<model::Document> model;
+    bool closed = false;
+
+    const std::vector<SelectionEntry>& selection() const { return selection_; }
+    // Entries with the mark, in order; swSelMarkAny gives all.
+    std::vector<const SelectionEntry*> selected(LONG mark) const;
+    // Adds the object with the mark (an object already selected takes the new mark) and, while
+    // a page is open, puts it into the box with that mark.
+    void select(IDispatch* object, const model::ComponentPath& components, bool append, LONG mark);
+    // All false with a page open: only the focused box and the entries of its mark.
+    void clearSelection(bool all);
+    // Entries lying in the component (or being it); true when there were any.
+    bool deselectComponent(const model::Component& component);
+
+    ui::PageShelf& pages() const { return *pages_; }
+    const std::shared_ptr<ui::PageShelf>& sharedPages() const { return pages_; }
+
+    // IGet3rdPartyStorage and IRelease3rdPartyStorage.
+    HRESULT requestStorage(const std::string& name, bool storing, IUnknown** stream);
+    void releaseStorage(const std::string& name);
+    int storageRequests(const std::string& name) const;
+    int storageReleases(const std::string& name) const;
+
+    // Empty when no page is open.
+    com::WString activePageTitle() const;
+
+private:
+    void replaceMark(LONG mark, IDispatch* object);
+    template <class Drop> bool dropEntries(Drop&& drop);
+
+    std::shared_ptr<ui::PageShelf> pages_;
+    std::vector<SelectionEntry> selection_;
+    std::map<std::string, int> requests_;
+    std::map<std::string, int> releases_;
+    // Streams handed out for storing; what they hold reaches the document at release.
+    std::map<std::string, std::vector<CComPtr<IStream>>> storing_;
+};
+
+} // namespace swhost

@@ -1,0 +1,22 @@
+#include "objects/RefPlane.h"
+
+#include "objects/MathTransform.h"
+#include "objects/MathValues.h"
+
+namespace swhost {
+
+HRESULT RefPlane::get_Transform(SldWorks::IMathTransform** retval) {
+    return answer(
+        "IRefPlane::get_Transform",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IMathTransform>(
+                new MathTransform(sharedSession(), object().frame));
+            return S_OK;
+        },
+        retval);
+}
+
+} // namespace swhost

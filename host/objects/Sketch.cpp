@@ -1,0 +1,107 @@
+#include "objects/Sketch.h"
+
+#include "objects/Face.h"
+#include "objects/MathTransform.h"
+#include "objects/RefPlane.h"
+#include "objects/SketchContour.h"
+#include "objects/SketchSegment.h"
+#include "objects/VariantArrays.h"
+
+#include <sldworks/Constants.h>
+
+namespace swhost {
+
+namespace {
+
+// Hands the objects over to the array, which takes its own references.
+HRESULT putOwned(std::vector<IDispatch*>& objects, VARIANT* retval) {
+    const HRESULT hr = putObjects(objects, retval);
+    for (IDispatch* object : objects) {
+        object->Release();
+    }
+    return hr;
+}
+
+} // namespace
+
+HRESULT Sketch::GetSketchSegments(VARIANT* retval) {
+    return answer("ISketch::GetSketchSegments", [&] {
+        std::vector<IDispatch*> segments;
+        for (const auto& segment : object().segments) {
+            segments.push_back(handOutFor<SketchSegment>(boundContext(), segment));
+        }
+        return putOwned(segments, retval);
+    });
+}
+
+HRESULT Sketch::GetSketchContourCount(LONG* retval) {
+    return answer("ISketch::GetSketchContourCount", [&] {
+        if (retval == nullptr) {
+            return E_POINTER;
+        }
+        *retval = static_cast<LONG>(object().contours().size());
+        return S_OK;
+    });
+}
+
+HRESULT Sketch::GetSketchContours(VARIANT* retval) {
+    return answer("ISketch::GetSketchContours", [&] {
+        std::vector<IDispatch*> contours;
+        for (const auto& contour : object().contours()) {
+            contours.push_back(
+                handOut((new SketchContour(sharedSession(), contour.closed))->canonical()));
+        }
+        return putOwned(contours, retval);
+    });
+}
+
+HRESULT Sketch::Is3D(VARIANT_BOOL* retval) {
+    return answer(
+        "ISketch::Is3D",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = object().is3D ? VARIANT_TRUE : VARIANT_FALSE;
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Sketch::GetReferenceEntity(LONG* EntityType, IDispatch** retval) {
+    return answer(
+        "ISketch::GetReferenceEntity",
+        [&] {
+            if (EntityType == nullptr || retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            *EntityType = SldWorks::swSelNOTHING;
+            if (const auto plane = std::dynamic_pointer_cast<model::RefPlane>(object().reference)) {
+                *EntityType = SldWorks::swSelDATUMPLANES;
+                *retval = handOutFor<RefPlane>(boundContext(), plane);
+            } else if (const auto face =
+                           std::dynamic_pointer_cast<model::Face>(object().reference)) {
+                *EntityType = SldWorks::swSelFACES;
+                *retval = handOutFor<Face>(boundContext(), face);
+            }
+            return S_OK;
+        },
+        retval);
+}
+
+HRESULT Sketch::get_ModelToSketchTransform(SldWorks::IMathTransform** retval) {
+    return answer(
+        "ISketch::get_ModelToSketchTransform",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = handOut<SldWorks::IMathTransform>(
+                new MathTransform(sharedSession(), object().modelToSketch()));
+            return S_OK;
+        },
+        retval);
+}
+
+} // namespace swhost

@@ -1,0 +1,18 @@
+#include "objects/SketchContour.h"
+
+namespace swhost {
+
+HRESULT SketchContour::IsClosed(VARIANT_BOOL* retval) {
+    return answer(
+        "ISketchContour::IsClosed",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = closed_ ? VARIANT_TRUE : VARIANT_FALSE;
+            return S_OK;
+        },
+        retval);
+}
+
+} // namespace swhost

@@ -1,0 +1,122 @@
+#include "HostFixture.h"
+
+#include <atl/ComBSTR.h>
+#include <com/Bstr.h>
+#include <sldworks/Constants.h>
+
+using namespace swhost;
+using SldWorks::IModelDoc2;
+
+namespace {
+
+using Application_ = HostFixture;
+
+std::vector<IDispatch*> objectsOf(const VARIANT& list) {
+    EXPECT_EQ(list.vt, VT_ARRAY | VT_DISPATCH);
+    auto* const* data = static_cast<IDispatch* const*>(list.parray->pvData);
+    return {data, data + list.parray->rgsabound[0].cElements};
+}
+
+} // namespace
+
+TEST_F(Application_, OneDocumentPointerWhicheverWayItIsReached) {
+    Document* part = open("part-with-sketch.json");
+    Document* assembly = open("assembly-with-component.json");
+
+    CComPtr<IModelDoc2> active;
+    ASSERT_EQ(app->get_IActiveDoc2(&active), S_OK);
+    EXPECT_EQ(active.p, static_cast<IModelDoc2*>(assembly));
+
+    CComPtr<IDispatch> byName;
+    ASSERT_EQ(
+        app->GetOpenDocumentByName(CComBSTR(testData("part-with-sketch.json").c_str()), &byName),
+        S_OK);
+    EXPECT_EQ(as<IModelDoc2>(byName).p, static_cast<IModelDoc2*>(part));
+
+    CComVariant list;
+    ASSERT_EQ(app->GetDocuments(&list), S_OK);
+    const auto documents = objectsOf(list);
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(as<IModelDoc2>(documents[0]).p, static_cast<IModelDoc2*>(part));
+    EXPECT_EQ(as<IModelDoc2>(documents[1]).p, static_cast<IModelDoc2*>(assembly));
+
+    EXPECT_EQ(app->open(testData("part-with-sketch.json")), part);
+    CComPtr<IDispatch> none;
+    ASSERT_EQ(app->GetOpenDocumentByName(CComBSTR("/no/such.json"), &none), S_OK);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(Application_, ActiveDocumentFollowsActivationAndClosing) {
+    Document* part = open("part-with-sketch.json");
+    Document* assembly = open("assembly-with-component.json");
+    app->activate(part);
+    CComPtr<IModelDoc2> active;
+    app->get_IActiveDoc2(&active);
+    EXPECT_EQ(active.p, static_cast<IModelDoc2*>(part));
+    active.Release();
+
+    app->close(part);
+    app->get_IActiveDoc2(&active);
+    EXPECT_EQ(active.p, static_cast<IModelDoc2*>(assembly));
+    active.Release();
+    app->close(assembly);
+    EXPECT_EQ(app->get_IActiveDoc2(&active), S_OK);
+    EXPECT_EQ(active, nullptr);
+    CComVariant list;
+    ASSERT_EQ(app->GetDocuments(&list), S_OK);
+    EXPECT_TRUE(objectsOf(list).empty());
+}
+
+TEST_F(Application_, DocumentTypesAndViews) {
+    Document* part = open("part-with-sketch.json");
+    Document* assembly = open("assembly-with-component.json", false);
+    LONG type = 0;
+    ASSERT_EQ(part->GetType(&type), S_OK);
+    EXPECT_EQ(type, SldWorks::swDocPART);
+    ASSERT_EQ(assembly->GetType(&type), S_OK);
+    EXPECT_EQ(type, SldWorks::swDocASSEMBLY);
+
+    CComPtr<IDispatch> activeView;
+    ASSERT_EQ(part->get_ActiveView(&activeView), S_OK);
+    CComPtr<SldWorks::IModelView> first;
+    ASSERT_EQ(part->IGetFirstModelView(&first), S_OK);
+    EXPECT_EQ(as<SldWorks::IModelView>(activeView), first);
+    LONGLONG window = 0;
+    ASSERT_EQ(first->GetViewHWndx64(&window), S_OK);
+    EXPECT_NE(window, 0);
+
+    CComPtr<IDispatch> noView;
+    ASSERT_EQ(assembly->get_ActiveView(&noView), S_OK);
+    EXPECT_EQ(noView, nullptr);
+}
+
+TEST_F(Application_, RevisionAndMathUtility) {
+    CComBSTR revision;
+    ASSERT_EQ(app->RevisionNumber(&revision), S_OK);
+    EXPECT_EQ(com::WString(revision, revision.Length()), u"27.3.0");
+    app->setRevision("13.0");
+    revision.Empty();
+    app->RevisionNumber(&revision);
+    EXPECT_EQ(com::WString(revision, revision.Length()), u"13.0");
+
+    CComPtr<SldWorks::IMathUtility> first;
+    CComPtr<SldWorks::IMathUtility> again;
+    ASSERT_EQ(app->IGetMathUtility(&first), S_OK);
+    ASSERT_EQ(app->IGetMathUtility(&again), S_OK);
+    EXPECT_EQ(first, again);
+}
+
+TEST_F(Application_, FaultsReachTheApplicationMembers) {
+    open("part-with-sketch.json");
+    session().faults.inject("ISldWorks::get_IActiveDoc2", Fault::nullObject(E_FAIL));
+    session().faults.inject("ISldWorks::IGetMathUtility", Fault::failure(S_FALSE));
+    const auto before = session().ledger.snapshot();
+    CComPtr<IModelDoc2> active;
+    EXPECT_EQ(app->get_IActiveDoc2(&active), E_FAIL);
+    EXPECT_EQ(active, nullptr);
+    CComPtr<SldWorks::IMathUtility> utility;
+    EXPECT_EQ(app->IGetMathUtility(&utility), S_FALSE);
+    EXPECT_NE(utility, nullptr);
+    utility.Release();
+    EXPECT_TRUE(session().ledger.changesSince(before).empty());
+}
