@@ -43,7 +43,7 @@ private:
 };
 
 // A sketch written as named segments between named points, e.g. {"A", "P0", "P1"}.
-struct SegmentSpec {
+struct NamedSegment {
     std::string name;
     std::string start;
     std::string end;
@@ -63,12 +63,12 @@ protected:
         return Point(c[0], c[1], c[2]);
     }
 
-    std::vector<MappedSegment> sketch(const std::vector<SegmentSpec>& specs) {
+    std::vector<MappedSegment> sketch(const std::vector<NamedSegment>& layout) {
         std::vector<MappedSegment> segments;
-        for (const auto& spec : specs) {
+        for (const auto& named : layout) {
             CComPtr<SldWorks::ICurve> curve(new UnusedCurve);
-            names[curve.p] = spec.name;
-            segments.push_back({at(spec.start), at(spec.end), curve});
+            names[curve.p] = named.name;
+            segments.push_back({at(named.start), at(named.end), curve});
         }
         return segments;
     }
@@ -84,17 +84,17 @@ protected:
     }
 
     // The chain as the tessellation builds it without a start point.
-    std::string chainFromStart(const std::vector<SegmentSpec>& specs) {
-        const auto segments = sketch(specs);
+    std::string chainFromStart(const std::vector<NamedSegment>& layout) {
+        const auto segments = sketch(layout);
         Point current = at("P0");
         Chain chain{findChainStart(segments, current)};
         chainSegments(segments, chain, current);
         return describe(chain);
     }
 
-    std::string chainFrom(const std::vector<SegmentSpec>& specs, const std::string& point,
+    std::string chainFrom(const std::vector<NamedSegment>& layout, const std::string& point,
                           bool flipped, bool closed) {
-        const auto segments = sketch(specs);
+        const auto segments = sketch(layout);
         Point current = at(point);
         Chain chain;
         if (flipped) {
@@ -109,15 +109,15 @@ protected:
     std::map<SldWorks::ICurve*, std::string> names;
 };
 
-const std::vector<SegmentSpec> openInOrder = {
+const std::vector<NamedSegment> openInOrder = {
     {"A", "P0", "P1"}, {"B", "P1", "P2"}, {"C", "P2", "P4"}};
-const std::vector<SegmentSpec> openOutOfOrder = {
+const std::vector<NamedSegment> openOutOfOrder = {
     {"A", "P1", "P2"}, {"B", "P2", "P4"}, {"C", "P0", "P1"}};
-const std::vector<SegmentSpec> square = {
+const std::vector<NamedSegment> square = {
     {"A", "P0", "P1"}, {"B", "P1", "P2"}, {"C", "P2", "P3"}, {"D", "P3", "P0"}};
-const std::vector<SegmentSpec> tee = {{"A", "P0", "P1"}, {"B", "P1", "P2"}, {"C", "P1", "P4"}};
-const std::vector<SegmentSpec> circle = {{"A", "P1", "P1"}};
-const std::vector<SegmentSpec> twoLoops = {
+const std::vector<NamedSegment> tee = {{"A", "P0", "P1"}, {"B", "P1", "P2"}, {"C", "P1", "P4"}};
+const std::vector<NamedSegment> circle = {{"A", "P1", "P1"}};
+const std::vector<NamedSegment> twoLoops = {
     {"A", "P0", "P1"}, {"B", "P1", "P0"}, {"C", "P2", "P4"}, {"D", "P4", "P2"}};
 
 } // namespace
@@ -125,7 +125,7 @@ const std::vector<SegmentSpec> twoLoops = {
 TEST_F(Chaining, WithoutStartPointBeginsAtTheFirstFreeEnd) {
     struct Case {
         const char* sketchName;
-        std::vector<SegmentSpec> segments;
+        std::vector<NamedSegment> segments;
         const char* chain;
     };
     const Case cases[] = {
@@ -145,7 +145,7 @@ TEST_F(Chaining, WithoutStartPointBeginsAtTheFirstFreeEnd) {
 TEST_F(Chaining, FromAStartPointInBothDirections) {
     struct Case {
         const char* sketchName;
-        std::vector<SegmentSpec> segments;
+        std::vector<NamedSegment> segments;
         const char* from;
         bool closed;
         const char* chain;
