@@ -1,7 +1,10 @@
 #include "HostDocuments.h"
 
+#include "toolPathModel/Chaining.h"
+#include "toolPathModel/CurveTessellation.h"
 #include "toolPathModel/SketchTessellation.h"
 #include "utils/Exceptions.h"
+#include "utils/MathWrappers.h"
 #include "utils/SketchWrappers.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +216,24 @@ TEST_F(SketchTessellation, GivesBackEveryHostObjectItTook) {
         EXPECT_EQ(points.size(), 8u);
     }
     EXPECT_EQ(session().ledger.changesSince(before), std::vector<std::string>{});
+}
+
+TEST_F(SketchTessellation, ClosedAsksTheFirstContourAndIsFalseWithoutOne) {
+    EXPECT_TRUE(isClosed(object<ISketch>(document, {loop}).p));
+    EXPECT_FALSE(isClosed(object<ISketch>(document, {openChain}).p));
+    EXPECT_FALSE(isClosed(object<ISketch>(document, {constructionOnly}).p));
+}
+
+TEST_F(SketchTessellation, ConversionTakesFullTripletsAndTurnsReversedRecordsRound) {
+    const auto move = createTransform(SldAppWrapper::getMathUtility().get(),
+                                      {1, 0, 0, 0, 1, 0, 0, 0, 1, 0.5, 0, 0, 1, 0, 0, 0});
+    const MappedSegment segment{Point(0, 0, 0), Point(1, 2, 3), nullptr};
+    const std::vector<double> values{0, 0, 0, 1, 2, 3, 9};
+    expectCoordinates(coordinatesOf(convertTessellation(values, nullptr, move.get(),
+                                                        OrientedSegment(segment, false))),
+                      {{0.5, 0, 0}, {1.5, 2, 3}}, 1e-15);
+    // The component transform applies after the sketch's.
+    expectCoordinates(coordinatesOf(convertTessellation(values, move.get(), move.get(),
+                                                        OrientedSegment(segment, true))),
+                      {{2, 2, 3}, {1, 0, 0}}, 1e-15);
 }
