@@ -117,20 +117,28 @@ void save_construct_data(SolidworksOArchive& archive, const ToolPath* toolPath,
             << toolPath->getSegments();
 }
 
+// Boost allocates the toolpath with operator new before this runs and, when this throws, lets
+// go of the memory without freeing it: the failed read gives it back here.
 void load_construct_data(SolidworksIArchive& archive, ToolPath* toolPath, const unsigned int) {
-    std::string name;
-    double retractHeight = 0;
-    double clearanceHeight = 0;
-    double tcpSpeed = 0;
-    double toolHeight = 0;
-    double freeMovementSpeed = 0;
-    double tolerance = 0;
-    ToolPathModel::OptionalCoordinateSystem coordinateSystem;
-    std::vector<Segment> segments;
-    archive >> name >> retractHeight >> clearanceHeight >> tcpSpeed >> toolHeight >>
-        freeMovementSpeed >> tolerance >> coordinateSystem >> segments;
-    ::new (toolPath) ToolPath(name, clearanceHeight, retractHeight, tcpSpeed, toolHeight,
-                              freeMovementSpeed, tolerance, coordinateSystem, std::move(segments));
+    try {
+        std::string name;
+        double retractHeight = 0;
+        double clearanceHeight = 0;
+        double tcpSpeed = 0;
+        double toolHeight = 0;
+        double freeMovementSpeed = 0;
+        double tolerance = 0;
+        ToolPathModel::OptionalCoordinateSystem coordinateSystem;
+        std::vector<Segment> segments;
+        archive >> name >> retractHeight >> clearanceHeight >> tcpSpeed >> toolHeight >>
+            freeMovementSpeed >> tolerance >> coordinateSystem >> segments;
+        ::new (toolPath)
+            ToolPath(name, clearanceHeight, retractHeight, tcpSpeed, toolHeight, freeMovementSpeed,
+                     tolerance, coordinateSystem, std::move(segments));
+    } catch (...) {
+        ::operator delete(toolPath);
+        throw;
+    }
 }
 
 } // namespace serialization
