@@ -28,7 +28,7 @@ TEST_P(SegmentStatus, ValidateResolvesTheHandlesAndGetStatusReportsTheResult) {
     const StatusCase& c = GetParam();
     CComPtr<SldWorks::ISketch> sketch = addSketch("sketch");
     if (!c.sketchFound) {
-        document->remove("sketch");
+        remove("sketch");
     }
     switch (c.startPoint) {
     case StartPoint::None:
@@ -84,10 +84,10 @@ TEST_F(SegmentTest, ValidateResolvesTheSketchThenTheStartPointEvenWhenTheSketchI
     Segment segment = makeSegment("A", "sketch", "point");
 
     segment.getStatus();
-    EXPECT_TRUE(document->lookups().empty()) << "getStatus must not resolve";
+    EXPECT_TRUE(lookups().empty()) << "getStatus must not resolve";
 
     EXPECT_EQ(segment.validate(), Status::Invalid);
-    EXPECT_EQ(document->lookups(), (std::vector<std::string>{"sketch", "point"}));
+    EXPECT_EQ(lookups(), (std::vector<std::string>{"sketch", "point"}));
     EXPECT_EQ(segment.getStartPoint()->getValidityStatus(), Status::Valid);
 }
 

@@ -84,7 +84,7 @@ TEST_F(ToolPathTest, ValidateResolvesEveryHandleInOrderWithoutStopping) {
 
     EXPECT_EQ(path.validate(), Status::Invalid);
 
-    EXPECT_EQ(document->lookups(), (Names{"missing frame", "a", "a point", "c"}));
+    EXPECT_EQ(lookups(), (Names{"missing frame", "a", "a point", "c"}));
     EXPECT_EQ(path.getSegments()[1].getStatus(), Status::Valid);
 }
 
@@ -92,11 +92,11 @@ TEST_F(ToolPathTest, GetStatusReportsTheLastValidationWithoutResolving) {
     addSketch("a");
     ToolPath path = makeToolPath("Toolpath", {makeSegment("A", "a")});
     ASSERT_EQ(path.validate(), Status::Valid);
-    document->remove("a");
-    document->clearLookups();
+    remove("a");
+    clearLookups();
 
     EXPECT_EQ(path.getStatus(), Status::Valid);
-    EXPECT_TRUE(document->lookups().empty());
+    EXPECT_TRUE(lookups().empty());
     EXPECT_EQ(path.validate(), Status::Invalid);
 }
 
