@@ -131,6 +131,24 @@ TEST_F(CommandLineTest, DocumentWithoutToolpathOrSegmentsHasNothingToExport) {
     EXPECT_TRUE(std::filesystem::is_empty(output.path()));
 }
 
+TEST_F(CommandLineTest, EachSegmentExportWithoutPathPointsWritesNoFileAndSucceeds) {
+    const std::string document = changedPlate([](swhost::Document& opened) {
+        SolidWorksImplementation::Document stored{CComPtr<SldWorks::IModelDoc2>(&opened)};
+        // Flipped from a free end of the open slot: nothing to travel.
+        std::vector<ToolPathModel::Segment> segments;
+        segments.emplace_back("Open Slot", 0.01, true, true,
+                              std::shared_ptr(stored.createSketch(opened.object({2}))),
+                              std::shared_ptr(stored.createSketchPoint(opened.object({3}))));
+        stored.setToolPath(ToolPathModel::ToolPath("Plate", 0.05, 0.01, 0.01, 0.002, 0.05, 0.0005,
+                                                   boost::none, std::move(segments)));
+        stored.saveToolPath();
+    });
+    const Outcome run = swhost({"export", document, "--folder", output.path(), "--each-segment"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Toolpath successfully exported\n");
+    EXPECT_TRUE(std::filesystem::is_empty(output.path()));
+}
+
 TEST_F(CommandLineTest, UnreadableDocumentAndMissingFolderAreRefused) {
     std::ofstream(scratch.file("broken.json")) << "{ not a document";
     const Outcome broken =

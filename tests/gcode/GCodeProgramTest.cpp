@@ -161,6 +161,8 @@ struct RefusedTarget {
     const char* what;
     std::string folderBelowScratch;
     std::string name;
+
+    friend void PrintTo(const RefusedTarget& target, std::ostream* out) { *out << target.what; }
 };
 
 class RefusedTargetTest : public GCodeFileTest,

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class Point;
 
 class GCodeProgram {
 public:
