@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-
 class GCodeProgram {
 public:
     // The program holds its four header lines; its first move is numbered N30.
