@@ -2,6 +2,7 @@
 
 #include "swImplementation/HandleFactories.h"
 #include "swImplementation/PersistentReference.h"
+#include "utils/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -62,5 +63,53 @@ TEST_F(ReferenceTextReading, EachNumberGivesItsLowEightBits) {
     }
     EXPECT_EQ(validate(shifted), Status::Valid) << shifted;
 }
+
+} // namespace
+
+namespace {
+
+struct HostFailure {
+    const char* member;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const HostFailure& c) {
+    return out << c.member;
+}
+
+class ReferenceBytesFailure : public HandleFixture,
+                              public ::testing::WithParamInterface<HostFailure> {};
+
+TEST_P(ReferenceBytesFailure, AnythingButSuccessAtAnExtensionCallFailsWithItsCode) {
+    swhost::Document* document = part();
+    const CComPtr<SldWorks::ISketch> sketch =
+        makeSketchItemFromSelection(document, object(document, {Triangle}))->getSketch().get();
+
+    for (const HRESULT code : {E_FAIL, S_FALSE}) {
+        faults().inject(GetParam().member, swhost::Fault::failure(code));
+        try {
+            getPersistentReferenceBytes(document, sketch.p);
+            ADD_FAILURE() << "no failure for " << code;
+        } catch (const Utils::ComStatusError& e) {
+            EXPECT_EQ(e.code(), code);
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(GetParam().message) + " error code : " + std::to_string(code));
+        }
+    }
+    EXPECT_FALSE(getPersistentReferenceBytes(document, sketch.p).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ReferenceBytesFailure,
+    ::testing::Values(
+        HostFailure{"IModelDoc2::get_Extension",
+                    "getObjectByPersistentReference3() function couldn't get document "
+                    "extention(IModelDocExtention) from document(IModelDoc)."},
+        HostFailure{"IModelDocExtension::GetPersistReference3",
+                    "GetPersistReference3() function couldn't get persistent reference from "
+                    "document extention(IModelDocExtention)."},
+        HostFailure{"IModelDocExtension::GetPersistReferenceCount3",
+                    "GetPersistReferenceCount3() function couldn't get persistent reference "
+                    "bytes count from document extention(IModelDocExtention)."}));
 
 } // namespace

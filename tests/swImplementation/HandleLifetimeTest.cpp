@@ -1,0 +1,32 @@
+#include "HandleFixture.h"
+
+#include "swImplementation/HandleFactories.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SolidWorksImplementation;
+using Status = CadAbstractionLayer::ValidityStatus;
+using HandleLifetime = HandleFixture;
+
+TEST_F(HandleLifetime, HandlesGiveBackEveryHostObjectTheyTook) {
+    swhost::Document* document = part();
+    const auto before = app->session().ledger.snapshot();
+    {
+        const auto system =
+            makeCoordinateSystemFromSelection(document, object(document, {CoordinateSystem1}));
+        const auto sketch = makeSketchItemFromSelection(document, object(document, {Triangle}));
+        const auto point =
+            makeSketchPointFromSelection(document, object(document, {TrianglePoint}));
+        EXPECT_EQ(system->validate(), Status::Valid);
+        EXPECT_EQ(sketch->validate(), Status::Valid);
+        EXPECT_EQ(point->validate(), Status::Valid);
+        system->getTransform();
+        system->getName();
+        point->getCoordinates();
+    }
+    EXPECT_EQ(app->session().ledger.changesSince(before), std::vector<std::string>{});
+}
+
+} // namespace
