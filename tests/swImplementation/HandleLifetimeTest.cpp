@@ -2,7 +2,11 @@
 
 #include "swImplementation/HandleFactories.h"
 
+#include <mfc/Exceptions.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +31,23 @@ TEST_F(HandleLifetime, HandlesGiveBackEveryHostObjectTheyTook) {
         point->getCoordinates();
     }
     EXPECT_EQ(app->session().ledger.changesSince(before), std::vector<std::string>{});
+}
+
+TEST_F(HandleLifetime, AHandleCannotBeMadeOfAnEmptyObject) {
+    swhost::Document* document = part();
+    const std::function<void()> constructions[] = {
+        [&] { CoordinateSystem(document, CComPtr<SldWorks::IFeature>()); },
+        [&] { SketchItem(document, CComPtr<SldWorks::ISketch>()); },
+        [&] { SketchPoint(document, CComPtr<SldWorks::ISketchPoint>()); },
+    };
+    for (const auto& construct : constructions) {
+        try {
+            construct();
+            ADD_FAILURE() << "no failure";
+        } catch (const COleException& e) {
+            EXPECT_EQ(e.m_sc, E_FAIL);
+        }
+    }
 }
 
 } // namespace

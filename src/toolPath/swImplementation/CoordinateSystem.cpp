@@ -31,7 +31,8 @@ CoordinateSystem::CoordinateSystem(gsl::not_null<IModelDoc2*> document, CComPtr<
 
 std::string CoordinateSystem::getName() const {
     ATLENSURE(feature);
-    return getFeatureName(feature) + getComponentNameSuffix(feature);
+    const std::string name = getFeatureName(feature);
+    return name + getComponentNameSuffix(feature);
 }
 
 std::string CoordinateSystem::getPersistentReference() const {
