@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using SolidWorksImplementation::Document;
 using ToolPathModel::Segment;

@@ -3,6 +3,8 @@
 #include "toolPathModel/SegmentPath.h"
 #include "toolPathModel/ToolPath.h"
 
+#include <utility>
+
 namespace {
 
 double cuttingSpeed(const ToolPathModel::ToolPath& toolPath,
