@@ -1,5 +1,7 @@
 #include "HostCallsTest.h"
 
+#include "TestComObject.h"
+
 #include "utils/ComponentWrappers.h"
 #include "utils/Exceptions.h"
 #include "utils/MathWrappers.h"
@@ -70,6 +72,24 @@ TEST_F(ComponentWrappers, MissingComponentTransformIsAContractViolation) {
     const auto component = getComponent(object<IEntity>(assembly, {1, 3}));
     inject("IComponent2::get_Transform2", Fault::nullObject());
     EXPECT_THROW(getComponentTransform(component.p), gsl::fail_fast);
+}
+
+// A component whose name getter succeeds without a name.
+class NamelessComponent : public TestSupport::TestComObject<SldWorks::IComponent2> {
+public:
+    HRESULT get_Name2(BSTR* retval) override {
+        *retval = nullptr;
+        return S_OK;
+    }
+    HRESULT GetSelectByIDString(BSTR*) override { return E_NOTIMPL; }
+    HRESULT IsSuppressed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    HRESULT get_Transform2(SldWorks::IMathTransform**) override { return E_NOTIMPL; }
+};
+
+TEST(ComponentName, SuccessWithoutANameIsANullPointer) {
+    const auto component = TestSupport::makeTestObject<NamelessComponent>();
+    EXPECT_EQ(thrownText<Utils::NullPtr>([&] { getComponentName(component); }),
+              "IComponent::get_Name have returned successful status and a nullptr.");
 }
 
 struct FailingCall {

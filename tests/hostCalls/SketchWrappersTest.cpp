@@ -156,6 +156,36 @@ TEST_F(SketchWrappers, CurveEvaluationAndReverseEvaluationAgree) {
     EXPECT_NEAR(point[2], 0.0, 1e-12);
 }
 
+// Answers every evaluation with the given values.
+class CurveAnswering : public TestSupport::TestComObject<ICurve> {
+public:
+    explicit CurveAnswering(std::vector<double> values) : values_(std::move(values)) {}
+
+    HRESULT Evaluate2(double, LONG, VARIANT* retval) override {
+        CComVariant data = vectorDoubleToSafeArray(values_);
+        *retval = data;
+        VariantInit(&data);
+        return S_OK;
+    }
+    HRESULT ReverseEvaluate(double, double, double, double*) override { return E_NOTIMPL; }
+    HRESULT GetEndParams(double*, double*, VARIANT_BOOL*, VARIANT_BOOL*, VARIANT_BOOL*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT GetTessPts(double, double, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
+
+private:
+    std::vector<double> values_;
+};
+
+TEST(CurveEvaluation, TakesThePointBeforeTheDerivativesAndNeedsThreeValues) {
+    const auto withDerivative =
+        TestSupport::makeTestObject<CurveAnswering>(std::vector<double>{1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(getCurvePointEvaluate(withDerivative, 0.5), (std::array<double, 3>{1, 2, 3}));
+    const auto tooShort = TestSupport::makeTestObject<CurveAnswering>(std::vector<double>{1, 2});
+    EXPECT_EQ(thrownText<Utils::Failed>([&] { getCurvePointEvaluate(tooShort, 0.5); }),
+              "Failed to get evaluated data from curve. In function getCurvePointEvaluate().");
+}
+
 struct FailingCall {
     const char* member;
     const char* message;
