@@ -8,12 +8,15 @@
 #include "swImplementation/ThirdPartyStorageSource.h"
 #include "swImplementation/ToolPathSerialization.h"
 #include "utils/DocumentWrappers.h"
+#include "utils/ManipulatorWrappers.h"
 #include "utils/SelectionWrappers.h"
+#include "utils/ThrowIfFailed.h"
 
 #include <atl/AtlThrow.h>
 
 #include <boost/iostreams/stream.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <sstream>
 #include <utility>
@@ -147,6 +150,17 @@ std::unique_ptr<SketchPoint> Document::createSketchPoint(const CComPtr<IDispatch
 
 gsl::not_null<CComPtr<SldWorks::IModelView>> Document::getModelView() const {
     return ::getModelView(checkedModelDoc());
+}
+
+HWND Document::getHwnd() const {
+    const gsl::not_null<CComPtr<SldWorks::IModelView>> view{getActiveView(checkedModelDoc())};
+    LONGLONG handle = 0;
+    throwIfFailed(view->GetViewHWndx64(&handle), "Can't get document HWND.");
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+}
+
+void Document::showManipulator(SldWorks::IManipulator* manipulator) const {
+    ::showManipulator(manipulator, checkedModelDoc());
 }
 
 std::vector<gsl::not_null<CComPtr<IDispatch>>>

@@ -12,6 +12,7 @@
 #include <atl/ComPtr.h>
 #include <gsl/gsl>
 #include <sldworks/SldWorks.h>
+#include <win/Handles.h>
 
 #include <cstdint>
 #include <functional>
@@ -71,11 +72,14 @@ public:
 
     CComPtr<SldWorks::IModelDoc2> getModelDoc() const { return modelDoc; }
     gsl::not_null<CComPtr<SldWorks::IModelView>> getModelView() const;
+    // The window of the document's active view, which owns the message boxes and dialogs.
+    HWND getHwnd() const;
     // The selected objects that carry the mark, in selection order.
     std::vector<gsl::not_null<CComPtr<IDispatch>>> getSelectedObject(std::int32_t mark) const;
     // -1 clears the whole selection; any other mark deselects only the components of the
     // objects selected with it.
     void clearSelection(std::int32_t mark);
+    void showManipulator(SldWorks::IManipulator* manipulator) const;
 
 private:
     gsl::not_null<SldWorks::IModelDoc2*> checkedModelDoc() const;
