@@ -160,9 +160,20 @@ HRESULT Document::DeSelectByID(BSTR SelectionString, BSTR ObjectType, double, do
 }
 
 HRESULT Document::IGet3rdPartyStorage(BSTR StreamName, VARIANT_BOOL IsStoring, IUnknown** retval) {
-    return answer(
+    const std::string name = toUtf8(StreamName);
+    bool storingStreamMade = false;
+    const HRESULT result = answer(
         "IModelDoc2::IGet3rdPartyStorage",
-        [&] { return state_->requestStorage(toUtf8(StreamName), IsStoring != 0, retval); }, retval);
+        [&] {
+            const HRESULT made = state_->requestStorage(name, IsStoring != 0, retval);
+            storingStreamMade = IsStoring != 0 && made == S_OK;
+            return made;
+        },
+        retval);
+    if (storingStreamMade && result != S_OK) {
+        state_->abandonStoring(name);
+    }
+    return result;
 }
 
 HRESULT Document::IRelease3rdPartyStorage(BSTR StreamName, VARIANT_BOOL* retval) {

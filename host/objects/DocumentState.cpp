@@ -153,6 +153,17 @@ HRESULT DocumentState::requestStorage(const std::string& name, bool storing, IUn
     return S_OK;
 }
 
+void DocumentState::abandonStoring(const std::string& name) {
+    const auto open = storing_.find(name);
+    if (open == storing_.end()) {
+        return;
+    }
+    open->second.pop_back();
+    if (open->second.empty()) {
+        storing_.erase(open);
+    }
+}
+
 void DocumentState::releaseStorage(const std::string& name) {
     ++releases_[name];
     const auto open = storing_.find(name);

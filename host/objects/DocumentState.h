@@ -54,6 +54,9 @@ public:
     // IGet3rdPartyStorage and IRelease3rdPartyStorage.
     HRESULT requestStorage(const std::string& name, bool storing, IUnknown** stream);
     void releaseStorage(const std::string& name);
+    // A storing request whose answer was not S_OK hands out no storage: what its stream
+    // receives never reaches the document.
+    void abandonStoring(const std::string& name);
     int storageRequests(const std::string& name) const;
     int storageReleases(const std::string& name) const;
 

@@ -86,3 +86,18 @@ TEST_F(Storage, InjectedFailureStillCountsTheRequest) {
     EXPECT_EQ(part->state().storageRequests("ToolPathPluginStorage"), 1);
     EXPECT_TRUE(session().ledger.changesSince(before).empty());
 }
+
+TEST_F(Storage, AStoringRequestAnsweredWithoutSuccessNeverReplacesTheStream) {
+    Document* part = open("part-with-sketch.json");
+    const auto stored = part->model().storage.at("ToolPathPluginStorage");
+    for (HRESULT answer : {E_FAIL, S_FALSE}) {
+        session().faults.inject("IModelDoc2::IGet3rdPartyStorage", Fault::failure(answer));
+        const auto stream = request(part, true, answer);
+        ULONG written = 0;
+        if (stream) {
+            stream->Write("lost", 4, &written);
+        }
+        release(part);
+        EXPECT_EQ(part->model().storage.at("ToolPathPluginStorage"), stored);
+    }
+}
