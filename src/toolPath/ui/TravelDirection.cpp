@@ -1,0 +1,265 @@
+#include "ui/TravelDirection.h"
+
+#include "ui/DirectionState.h"
+#include "utils/ComponentWrappers.h"
+#include "utils/CurveWrappers.h"
+#include "utils/Exceptions.h"
+#include "utils/MathWrappers.h"
+#include "utils/QueryInterface.h"
+#include "utils/SketchSegmentWrappers.h"
+#include "utils/SketchWrappers.h"
+#include "utils/SldAppWrapper.h"
+#include "utils/ThrowIfFailed.h"
+#include "utils/VariantConversion.h"
+
+#include <sldworks/Constants.h>
+
+#include <array>
+#include <vector>
+
+using namespace SldWorks;
+
+namespace {
+
+constexpr double coordinateTolerance = 1e-15;
+// In the curve's own parameter units.
+constexpr double parameterStep = 0.02;
+
+Point pointAt(const std::array<double, 3>& coordinates) {
+    return Point(coordinates[0], coordinates[1], coordinates[2]);
+}
+
+Point sketchPoint(ISketchPoint* point) {
+    return pointAt(getPointCoordinates(point));
+}
+
+Point toModel(Point point, IMathTransform* sketchTransform, IMathTransform* componentTransform) {
+    point.transform(sketchTransform);
+    point.transform(componentTransform);
+    return point;
+}
+
+bool isPresent(const Vector& direction) {
+    return direction.getLength() > 0.0;
+}
+
+void store(const Point& start, const Vector& direction) {
+    DirectionState& state = directionState();
+    if (isPresent(state.firstDirection)) {
+        state.secondDirection = direction;
+    } else {
+        state.point = start;
+        state.firstDirection = direction;
+    }
+}
+
+double parameterOf(ICurve* curve, const Point& point) {
+    return getCurveReverseEval(curve, point.getX(), point.getY(), point.getZ());
+}
+
+// The direction from the point into the curve: a step back follows increasing parameter, a
+// step forward decreasing parameter.
+void storeCurveStep(ICurve* curve, const Point& point, double parameter, bool stepBackward,
+                    IMathTransform* sketchTransform, IMathTransform* componentTransform) {
+    const double stepped = stepBackward ? parameter - parameterStep : parameter + parameterStep;
+    const Point q = toModel(pointAt(getCurvePointEvaluate(curve, stepped)), sketchTransform,
+                            componentTransform);
+    storeDirection(toModel(point, sketchTransform, componentTransform), q);
+}
+
+} // namespace
+
+bool findStartPointDirections(gsl::not_null<ISketch*> sketch, gsl::not_null<ISketchPoint*> point) {
+    CComVariant list;
+    throwIfFailed(sketch->GetSketchSegments(&list),
+                  "Can't get sketch segment. Function ISketch::GetSketchSegments.");
+    const auto elements = variantToVector<CComPtr<IDispatch>>(list);
+    resetDirectionState();
+    const auto sketchTransform = get2DSketchTransformationMatrix(sketch);
+    const auto componentTransform = getSketchComponentTransformOrIdentity(sketch);
+    IMathTransform* toSketchModel = sketchTransform.get().p;
+    IMathTransform* toAssembly = componentTransform.get().p;
+
+    bool found = false;
+    for (const auto& element : elements) {
+        const auto segment = queryInterface<ISketchSegment>(element);
+        ISketchSegment* s = segment.get().p;
+        if (isConstructionGeometry(s)) {
+            continue;
+        }
+        switch (getSketchSegmentType(s)) {
+        case swSketchLINE:
+            if (isPointLineEnd(s, point)) {
+                found = true;
+                getLineDirection(queryInterface<ISketchLine>(segment).get().p, point, toSketchModel,
+                                 toAssembly);
+            }
+            break;
+        case swSketchARC:
+            if (isPointArcEnd(s, point)) {
+                found = true;
+                getArcDirection(s, point, toSketchModel, toAssembly);
+            }
+            break;
+        case swSketchELLIPSE:
+            if (isPointEllipseEnd(s, point)) {
+                found = true;
+                getEllipseDirection(s, point, toSketchModel, toAssembly);
+            }
+            break;
+        case swSketchSPLINE:
+            if (isPointSplineEnd(s, point)) {
+                found = true;
+                getSplineDirection(s, point, toSketchModel, toAssembly);
+            }
+            break;
+        default:
+            break;
+        }
+        if (isPresent(directionState().secondDirection)) {
+            break;
+        }
+    }
+    return found;
+}
+
+bool isPointLineEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
+    const auto line = queryInterface<ISketchLine>(segment.get());
+    const Point start = sketchPoint(getSketchSegmentStartPoint(line.get().p).get().p);
+    const Point end = sketchPoint(getSketchSegmentEndPoint(line.get().p).get().p);
+    const Point candidate = sketchPoint(point);
+    return isEqual(start, candidate, coordinateTolerance) ||
+           isEqual(end, candidate, coordinateTolerance);
+}
+
+bool isPointArcEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
+    const auto arc = queryInterface<ISketchArc>(segment.get());
+    const auto start = getSketchSegmentStartPoint(arc.get().p);
+    const auto end = getSketchSegmentEndPoint(arc.get().p);
+    if (start == end) {
+        const Point candidate = sketchPoint(point);
+        return parameterOf(getSketchSegmentCurve(segment).get().p, candidate) != 0.0;
+    }
+    return start.get().p == point.get() || end.get().p == point.get();
+}
+
+bool isPointEllipseEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
+    const auto curve = getSketchSegmentCurve(segment);
+    const Point candidate = sketchPoint(point);
+    if (parameterOf(curve.get().p, candidate) != 0.0) {
+        return true;
+    }
+    return isPointStartOrEndOnCurve(curve.get().p, candidate);
+}
+
+bool isPointSplineEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
+    const auto curve = getSketchSegmentCurve(segment);
+    return isPointStartOrEndOnCurve(curve.get().p, sketchPoint(point));
+}
+
+bool isPointStartOrEndOnCurve(gsl::not_null<ICurve*> curve, const Point& point) {
+    double startParameter = 0.0;
+    double endParameter = 0.0;
+    VARIANT_BOOL isClosed = VARIANT_FALSE;
+    VARIANT_BOOL isPeriodic = VARIANT_FALSE;
+    VARIANT_BOOL success = VARIANT_FALSE;
+    const HRESULT hr =
+        curve->GetEndParams(&startParameter, &endParameter, &isClosed, &isPeriodic, &success);
+    if (hr != S_OK || !toBool(success)) {
+        throw Utils::Failed("Can't get curve parameters. In function isPointStartOrEndOnCurve().");
+    }
+    const Point start = pointAt(getCurvePointEvaluate(curve, startParameter));
+    const Point end = pointAt(getCurvePointEvaluate(curve, endParameter));
+    return isEqual(start, point, coordinateTolerance) || isEqual(end, point, coordinateTolerance);
+}
+
+void getLineDirection(gsl::not_null<ISketchLine*> line, gsl::not_null<ISketchPoint*> point,
+                      IMathTransform* sketchTransform, IMathTransform* componentTransform) {
+    const auto startObject = getSketchSegmentStartPoint(line.get());
+    const auto endObject = getSketchSegmentEndPoint(line.get());
+    const Point start =
+        toModel(sketchPoint(startObject.get().p), sketchTransform, componentTransform);
+    const Point end = toModel(sketchPoint(endObject.get().p), sketchTransform, componentTransform);
+    const Point candidate = toModel(sketchPoint(point), sketchTransform, componentTransform);
+    const bool leavesStart = startObject.get().p == point.get();
+    store(candidate, leavesStart ? end - start : start - end);
+}
+
+void getArcDirection(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point,
+                     IMathTransform* sketchTransform, IMathTransform* componentTransform) {
+    const auto arc = queryInterface<ISketchArc>(segment.get());
+    const auto start = getSketchSegmentStartPoint(arc.get().p);
+    const auto end = getSketchSegmentEndPoint(arc.get().p);
+    const auto curve = getSketchSegmentCurve(segment);
+    const Point candidate = sketchPoint(point);
+    const double parameter = parameterOf(curve.get().p, candidate);
+    const bool stepBackward = start.get().p == point.get() || start == end;
+    storeCurveStep(curve.get().p, candidate, parameter, stepBackward, sketchTransform,
+                   componentTransform);
+}
+
+void getEllipseDirection(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point,
+                         IMathTransform* sketchTransform, IMathTransform* componentTransform) {
+    const auto curve = getSketchSegmentCurve(segment);
+    const Point candidate = sketchPoint(point);
+    const double parameter = parameterOf(curve.get().p, candidate);
+    storeCurveStep(curve.get().p, candidate, parameter, true, sketchTransform, componentTransform);
+}
+
+void getSplineDirection(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point,
+                        IMathTransform* sketchTransform, IMathTransform* componentTransform) {
+    const auto spline = queryInterface<ISketchSpline>(segment.get());
+    CComVariant list;
+    throwIfFailed(spline->GetPoints2(&list),
+                  "Can't get spline points. In function getSplineDirection().");
+    const auto definingPoints = variantToVector<CComPtr<IDispatch>>(list);
+    const auto curve = getSketchSegmentCurve(segment);
+    const Point candidate = sketchPoint(point);
+    const double parameter = parameterOf(curve.get().p, candidate);
+    // Without defining points there is no first point to leave from: step forward.
+    bool stepBackward = false;
+    if (!definingPoints.empty()) {
+        const bool leavesFirst =
+            queryInterface<ISketchPoint>(definingPoints.front()).get().p == point.get();
+        const bool closed = definingPoints.front() == definingPoints.back();
+        stepBackward = leavesFirst || closed;
+    }
+    storeCurveStep(curve.get().p, candidate, parameter, stepBackward, sketchTransform,
+                   componentTransform);
+}
+
+void storeDirection(const Point& p, const Point& q) {
+    store(p, p - q);
+}
+
+gsl::not_null<CComPtr<IMathTransform>>
+get2DSketchTransformationMatrix(gsl::not_null<ISketch*> sketch) {
+    if (isSketch3D(sketch)) {
+        throw Utils::Failed("Support only 2D sketch. Function get2DSketchTransformationMatrix().");
+    }
+    return getInverseTransform(getSketchTo3DTransform(sketch).get().p);
+}
+
+gsl::not_null<CComPtr<IMathTransform>>
+getSketchComponentTransformOrIdentity(gsl::not_null<ISketch*> sketch) {
+    const auto entity = queryInterface<IEntity>(sketch.get());
+    const CComPtr<IMathTransform> transform = getEntityComponentTransform(entity.get().p);
+    if (!transform) {
+        return createIdentityTransform(SldAppWrapper::getMathUtility().get().p);
+    }
+    return transform;
+}
+
+CComVariant getDirectionVariant(bool flip) {
+    const DirectionState& state = directionState();
+    if (!flip) {
+        const Vector& first = state.firstDirection;
+        return vectorDoubleToSafeArray({first.getX(), first.getY(), first.getZ()});
+    }
+    if (isPresent(state.secondDirection)) {
+        const Vector& second = state.secondDirection;
+        return vectorDoubleToSafeArray({second.getX(), second.getY(), second.getZ()});
+    }
+    const Vector& first = state.firstDirection;
+    return vectorDoubleToSafeArray({-first.getX(), -first.getY(), -first.getZ()});
+}
