@@ -1,5 +1,7 @@
 #include "utils/QueryInterface.h"
 
+#include "TestComObject.h"
+
 #include <com/MemoryStream.h>
 #include <sldworks/SldWorks.h>
 
@@ -14,7 +16,7 @@ using SldWorks::ISketchArc;
 using SldWorks::ISketchSegment;
 
 // A sketch segment that may also be an arc. It lives on the stack and counts references.
-class Segment : public ISketchSegment, public ISketchArc {
+class Segment : public TestSupport::CountedObject<ISketchSegment, ISketchArc> {
 public:
     enum class Answer { AsImplemented, SuccessWithoutPointer };
 
@@ -22,28 +24,15 @@ public:
         : isArc_(isArc), answer_(answer) {}
 
     HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
-        *ppvObject = nullptr;
         if (answer_ == Answer::SuccessWithoutPointer) {
+            *ppvObject = nullptr;
             return S_OK;
         }
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>() ||
-            riid == com::iidOf<ISketchSegment>()) {
-            *ppvObject = static_cast<ISketchSegment*>(this);
-        } else if (isArc_ && riid == com::iidOf<ISketchArc>()) {
-            *ppvObject = static_cast<ISketchArc*>(this);
-        } else {
+        if (!isArc_ && riid == com::iidOf<ISketchArc>()) {
+            *ppvObject = nullptr;
             return E_NOINTERFACE;
         }
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
+        return CountedObject::QueryInterface(riid, ppvObject);
     }
     HRESULT GetType(LONG*) override { return E_NOTIMPL; }
     HRESULT GetCurve(IDispatch**) override { return E_NOTIMPL; }
@@ -53,8 +42,6 @@ public:
     }
     HRESULT GetStartPoint2(IDispatch**) override { return E_NOTIMPL; }
     HRESULT GetEndPoint2(IDispatch**) override { return E_NOTIMPL; }
-
-    ULONG references = 0;
 
 private:
     bool isArc_;

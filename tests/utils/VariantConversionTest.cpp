@@ -1,8 +1,10 @@
 #include "utils/VariantConversion.h"
 #include "utils/Exceptions.h"
 
+#include "ClassLibraryFailure.h"
+#include "TestComObject.h"
+
 #include <com/TestHooks.h>
-#include <mfc/Exceptions.h>
 #include <sldworks/SldWorks.h>
 
 #include <gtest/gtest.h>
@@ -17,39 +19,16 @@ namespace {
 
 using com::test::SafeArrayCall;
 
-// A host object of one interface; it lives on the stack and counts references.
-template <class Interface> class Counted : public Interface {
-public:
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>() ||
-            riid == com::iidOf<Interface>()) {
-            *ppvObject = static_cast<Interface*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppvObject = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
+using TestSupport::CountedObject;
 
-    ULONG references = 0;
-};
+using Plain = CountedObject<IDispatch>;
 
-using Plain = Counted<IDispatch>;
-
-class Contour : public Counted<SldWorks::ISketchContour> {
+class Contour : public CountedObject<SldWorks::ISketchContour> {
 public:
     HRESULT IsClosed(VARIANT_BOOL*) override { return E_NOTIMPL; }
 };
 
-class Tab : public Counted<SldWorks::ICommandTab> {
+class Tab : public CountedObject<SldWorks::ICommandTab> {
 public:
     HRESULT AddCommandTabBox(SldWorks::ICommandTabBox**) override { return E_NOTIMPL; }
 };
@@ -63,17 +42,7 @@ template <class Exception, class Action> std::string messageOf(Action action) {
     return "nothing thrown";
 }
 
-// The code of the class library's failure: E_OUTOFMEMORY for its memory exception.
-template <class Action> HRESULT classLibraryFailureOf(Action action) {
-    try {
-        action();
-    } catch (const CMemoryException&) {
-        return E_OUTOFMEMORY;
-    } catch (const COleException& e) {
-        return e.m_sc;
-    }
-    return S_OK;
-}
+using TestSupport::classLibraryFailureOf;
 
 class VariantConversion : public ::testing::Test {
 protected:
