@@ -1,4 +1,6 @@
-#include "HostFixture.h"
+#include "HostApplication.h"
+#include "HostValues.h"
+#include "TestData.h"
 
 #include <atl/ComBSTR.h>
 #include <com/Bstr.h>
@@ -6,10 +8,11 @@
 
 using namespace swhost;
 using SldWorks::IModelDoc2;
+using TestSupport::testData;
 
 namespace {
 
-using Application_ = HostFixture;
+using Application_ = TestSupport::HostApplication;
 
 std::vector<IDispatch*> objectsOf(const VARIANT& list) {
     EXPECT_EQ(list.vt, VT_ARRAY | VT_DISPATCH);
@@ -24,46 +27,46 @@ TEST_F(Application_, OneDocumentPointerWhicheverWayItIsReached) {
     Document* assembly = open("assembly-with-component.json");
 
     CComPtr<IModelDoc2> active;
-    ASSERT_EQ(app->get_IActiveDoc2(&active), S_OK);
+    ASSERT_EQ(application->get_IActiveDoc2(&active), S_OK);
     EXPECT_EQ(active.p, static_cast<IModelDoc2*>(assembly));
 
     CComPtr<IDispatch> byName;
-    ASSERT_EQ(
-        app->GetOpenDocumentByName(CComBSTR(testData("part-with-sketch.json").c_str()), &byName),
-        S_OK);
+    ASSERT_EQ(application->GetOpenDocumentByName(
+                  CComBSTR(testData("part-with-sketch.json").c_str()), &byName),
+              S_OK);
     EXPECT_EQ(as<IModelDoc2>(byName).p, static_cast<IModelDoc2*>(part));
 
     CComVariant list;
-    ASSERT_EQ(app->GetDocuments(&list), S_OK);
+    ASSERT_EQ(application->GetDocuments(&list), S_OK);
     const auto documents = objectsOf(list);
     ASSERT_EQ(documents.size(), 2u);
     EXPECT_EQ(as<IModelDoc2>(documents[0]).p, static_cast<IModelDoc2*>(part));
     EXPECT_EQ(as<IModelDoc2>(documents[1]).p, static_cast<IModelDoc2*>(assembly));
 
-    EXPECT_EQ(app->open(testData("part-with-sketch.json")), part);
+    EXPECT_EQ(application->open(testData("part-with-sketch.json")), part);
     CComPtr<IDispatch> none;
-    ASSERT_EQ(app->GetOpenDocumentByName(CComBSTR("/no/such.json"), &none), S_OK);
+    ASSERT_EQ(application->GetOpenDocumentByName(CComBSTR("/no/such.json"), &none), S_OK);
     EXPECT_EQ(none, nullptr);
 }
 
 TEST_F(Application_, ActiveDocumentFollowsActivationAndClosing) {
     Document* part = open("part-with-sketch.json");
     Document* assembly = open("assembly-with-component.json");
-    app->activate(part);
+    application->activate(part);
     CComPtr<IModelDoc2> active;
-    app->get_IActiveDoc2(&active);
+    application->get_IActiveDoc2(&active);
     EXPECT_EQ(active.p, static_cast<IModelDoc2*>(part));
     active.Release();
 
-    app->close(part);
-    app->get_IActiveDoc2(&active);
+    application->close(part);
+    application->get_IActiveDoc2(&active);
     EXPECT_EQ(active.p, static_cast<IModelDoc2*>(assembly));
     active.Release();
-    app->close(assembly);
-    EXPECT_EQ(app->get_IActiveDoc2(&active), S_OK);
+    application->close(assembly);
+    EXPECT_EQ(application->get_IActiveDoc2(&active), S_OK);
     EXPECT_EQ(active, nullptr);
     CComVariant list;
-    ASSERT_EQ(app->GetDocuments(&list), S_OK);
+    ASSERT_EQ(application->GetDocuments(&list), S_OK);
     EXPECT_TRUE(objectsOf(list).empty());
 }
 
@@ -92,17 +95,17 @@ TEST_F(Application_, DocumentTypesAndViews) {
 
 TEST_F(Application_, RevisionAndMathUtility) {
     CComBSTR revision;
-    ASSERT_EQ(app->RevisionNumber(&revision), S_OK);
+    ASSERT_EQ(application->RevisionNumber(&revision), S_OK);
     EXPECT_EQ(com::WString(revision, revision.Length()), u"27.3.0");
-    app->setRevision("13.0");
+    application->setRevision("13.0");
     revision.Empty();
-    app->RevisionNumber(&revision);
+    application->RevisionNumber(&revision);
     EXPECT_EQ(com::WString(revision, revision.Length()), u"13.0");
 
     CComPtr<SldWorks::IMathUtility> first;
     CComPtr<SldWorks::IMathUtility> again;
-    ASSERT_EQ(app->IGetMathUtility(&first), S_OK);
-    ASSERT_EQ(app->IGetMathUtility(&again), S_OK);
+    ASSERT_EQ(application->IGetMathUtility(&first), S_OK);
+    ASSERT_EQ(application->IGetMathUtility(&again), S_OK);
     EXPECT_EQ(first, again);
 }
 
@@ -112,10 +115,10 @@ TEST_F(Application_, FaultsReachTheApplicationMembers) {
     session().faults.inject("ISldWorks::IGetMathUtility", Fault::failure(S_FALSE));
     const auto before = session().ledger.snapshot();
     CComPtr<IModelDoc2> active;
-    EXPECT_EQ(app->get_IActiveDoc2(&active), E_FAIL);
+    EXPECT_EQ(application->get_IActiveDoc2(&active), E_FAIL);
     EXPECT_EQ(active, nullptr);
     CComPtr<SldWorks::IMathUtility> utility;
-    EXPECT_EQ(app->IGetMathUtility(&utility), S_FALSE);
+    EXPECT_EQ(application->IGetMathUtility(&utility), S_FALSE);
     EXPECT_NE(utility, nullptr);
     utility.Release();
     EXPECT_TRUE(session().ledger.changesSince(before).empty());

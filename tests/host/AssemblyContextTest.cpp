@@ -1,4 +1,7 @@
-#include "HostFixture.h"
+#include "HostApplication.h"
+#include "HostValues.h"
+#include "TempFolder.h"
+#include "TestData.h"
 
 #include "model/Editing.h"
 #include "model/PersistentReference.h"
@@ -12,10 +15,12 @@
 using namespace swhost;
 using SldWorks::IComponent2;
 using SldWorks::IEntity;
+using TestSupport::TempFolder;
+using TestSupport::testData;
 
 namespace {
 
-class AssemblyContext : public HostFixture {
+class AssemblyContext : public TestSupport::HostApplication {
 protected:
     void SetUp() override {
         assembly = open("assembly-with-component.json");
@@ -135,7 +140,7 @@ TEST_F(AssemblyContext, LookupsFindNothingForDeletedObjectsMalformedBytesOrAClos
     EXPECT_EQ(lookUp({0xA5, 1, 0, 0}), nullptr);
     EXPECT_EQ(lookUp(model::encodeReference({}, 3)), nullptr);
 
-    app->close(assembly);
+    application->close(assembly);
     EXPECT_EQ(lookUp(reference), nullptr);
     CComPtr<SldWorks::IFeature> stillThere = as<SldWorks::IFeature>(sketch);
     CComBSTR name;
@@ -149,9 +154,9 @@ TEST_F(AssemblyContext, ReferencesSurviveSavingAndReopening) {
     TempFolder folder;
     std::filesystem::copy_file(testData("part-with-sketch.json"),
                                folder.file("part-with-sketch.json"));
-    app->save(assembly, folder.file("assembly.json"));
-    app->close(assembly);
-    assembly = app->open(folder.file("assembly.json"));
+    application->save(assembly, folder.file("assembly.json"));
+    application->close(assembly);
+    assembly = application->open(folder.file("assembly.json"));
     CComPtr<SldWorks::IModelDocExtension> reopened;
     ASSERT_EQ(assembly->get_Extension(&reopened), S_OK);
     extension = reopened;

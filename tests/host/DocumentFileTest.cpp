@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "TestData.h"
 
 #include "files/DocumentFile.h"
 
@@ -10,6 +11,8 @@
 #include <sstream>
 
 using namespace swhost;
+using TestSupport::TempFolder;
+using TestSupport::testData;
 
 namespace {
 

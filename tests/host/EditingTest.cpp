@@ -1,4 +1,5 @@
-#include "HostFixture.h"
+#include "HostApplication.h"
+#include "HostValues.h"
 
 #include "model/Editing.h"
 
@@ -12,7 +13,7 @@ using geometry::Vec3;
 namespace {
 
 // A part built in C++: an open run of two lines on the front plane.
-class Editing : public HostFixture {
+class Editing : public TestSupport::HostApplication {
 protected:
     void SetUp() override {
         part = model::newDocument(SldWorks::swDocPART);
@@ -23,7 +24,7 @@ protected:
                   model::addPoint(*part, sketch, {0.01, 0.01, 0})};
         model::addLine(*part, *sketch, corner[0], corner[1]);
         model::addLine(*part, *sketch, corner[1], corner[2]);
-        document = app->open(part);
+        document = application->open(part);
     }
     std::pair<LONG, bool> contours() {
         const auto host = object<SldWorks::ISketch>(document, {sketch->id});
@@ -81,7 +82,7 @@ TEST_F(Editing, AComponentAddedToAnAssemblyPlacesItsDocument) {
     const auto component =
         model::addComponent(*assembly, "Part1-1", part, "part.json",
                             geometry::Transform({1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0.5}, 1.0));
-    Document* opened = app->open(assembly);
+    Document* opened = application->open(assembly);
     const auto point = object<SldWorks::ISketchPoint>(opened, {component->id, corner[1]->id});
     ASSERT_NE(point, nullptr);
     CComPtr<SldWorks::ISketch> ofPoint;

@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "TestData.h"
 
 #include "files/DocumentFile.h"
 #include "model/PersistentReference.h"
@@ -7,6 +8,8 @@
 
 using namespace swhost;
 using namespace swhost::model;
+using TestSupport::TempFolder;
+using TestSupport::testData;
 
 TEST(PersistentReference, SurvivesSaveAndReopen) {
     TempFolder folder;

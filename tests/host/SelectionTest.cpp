@@ -1,4 +1,5 @@
-#include "HostFixture.h"
+#include "HostApplication.h"
+#include "HostValues.h"
 
 #include <sldworks/Constants.h>
 #include <sldworks/Features.h>
@@ -10,7 +11,7 @@ using SldWorks::ISelectionMgr;
 
 namespace {
 
-class Selection : public HostFixture {
+class Selection : public TestSupport::HostApplication {
 protected:
     void SetUp() override {
         part = open("part-with-sketch.json");
@@ -81,7 +82,7 @@ TEST_F(Selection, DeletedObjectsAndClosedDocumentsSelectNothing) {
     VARIANT_BOOL done = VARIANT_TRUE;
     ASSERT_EQ(point->Select4(VARIANT_FALSE, dataWithMark(128), &done), S_OK);
     EXPECT_EQ(done, VARIANT_FALSE);
-    app->close(part);
+    application->close(part);
     ASSERT_EQ(sketch->Select4(VARIANT_FALSE, dataWithMark(64), &done), S_OK);
     EXPECT_EQ(done, VARIANT_FALSE);
 }

@@ -1,4 +1,5 @@
-#include "HostFixture.h"
+#include "HostApplication.h"
+#include "HostValues.h"
 
 #include <sldworks/Constants.h>
 #include <sldworks/Features.h>
@@ -13,7 +14,7 @@ using SldWorks::ISketchSegment;
 
 namespace {
 
-class SketchObjects : public HostFixture {
+class SketchObjects : public TestSupport::HostApplication {
 protected:
     std::vector<CComPtr<ISketchSegment>> segmentsOf(ISketch* sketch) {
         CComVariant list;

@@ -1,13 +1,16 @@
-#include "HostFixture.h"
+#include "HostApplication.h"
+#include "HostValues.h"
+#include "TempFolder.h"
 
 #include <atl/ComBSTR.h>
 #include <com/Stream.h>
 
 using namespace swhost;
+using TestSupport::TempFolder;
 
 namespace {
 
-class Storage : public HostFixture {
+class Storage : public TestSupport::HostApplication {
 protected:
     CComPtr<IStream> request(Document* document, bool storing, HRESULT expected = S_OK) {
         CComPtr<IUnknown> answer;
@@ -47,10 +50,10 @@ TEST_F(Storage, WrittenStreamIsSavedWithTheDocumentAndReadAfterReopening) {
     }
     release(part);
     const std::string saved = folder.file("saved.json");
-    app->save(part, saved);
-    app->close(part);
+    application->save(part, saved);
+    application->close(part);
 
-    Document* reopened = app->open(saved);
+    Document* reopened = application->open(saved);
     const auto stream = request(reopened, false);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(readAll(stream), "toolpath");

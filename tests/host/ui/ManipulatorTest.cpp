@@ -2,6 +2,8 @@
 #include "IdleDocument.h"
 #include "objects/MathUtility.h"
 
+#include "TestComObject.h"
+
 #include <atl/ComPtr.h>
 #include <atl/ComVariant.h>
 #include <com/SafeArray.h>
@@ -16,28 +18,9 @@ using namespace SldWorks;
 namespace {
 
 // Answers every callback with E_NOTIMPL and counts them.
-class IdleHandler final : public IDispatch, public SWPublished::ISwManipulatorHandler2 {
+class IdleHandler final
+    : public TestSupport::CountedObject<IDispatch, SWPublished::ISwManipulatorHandler2> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>()) {
-            *ppv = static_cast<IDispatch*>(this);
-        } else if (riid == com::iidOf<SWPublished::ISwManipulatorHandler2>()) {
-            *ppv = static_cast<SWPublished::ISwManipulatorHandler2*>(this);
-        } else {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
     HRESULT OnDelete(IDispatch*) override { return idle(); }
     HRESULT OnDirectionFlipped(IDispatch*) override { return idle(); }
     HRESULT OnDoubleValueChanged(IDispatch*, LONG, double*, VARIANT_BOOL*) override {
@@ -52,7 +35,6 @@ public:
     HRESULT OnUpdateDrag(IDispatch*, LONG, IDispatch*) override { return idle(); }
     HRESULT OnHandleLmbSelected(IDispatch*) override { return idle(); }
 
-    ULONG references = 0;
     int calls = 0;
 
 private:

@@ -2,6 +2,8 @@
 // Each method answers a 32-bit integer and counts its calls.
 #pragma once
 
+#include "TestComObject.h"
+
 #include <com/Guid.h>
 #include <com/Variant.h>
 
@@ -9,25 +11,12 @@
 #include <string>
 #include <vector>
 
-class NamedCallbacks final : public IDispatch {
+class NamedCallbacks final : public TestSupport::CountedObject<IDispatch> {
 public:
     // Name -> the integer the method answers.
     std::map<std::u16string, LONG> methods;
     std::vector<std::u16string> calls;
 
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IDispatch>()) {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        *ppv = this;
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
         if (count != 1) {
             return E_INVALIDARG;
@@ -54,6 +43,4 @@ public:
         }
         return S_OK;
     }
-
-    ULONG references = 0;
 };

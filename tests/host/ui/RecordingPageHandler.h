@@ -2,6 +2,8 @@
 // answers as the test sets it up.
 #pragma once
 
+#include "TestComObject.h"
+
 #include <com/Bstr.h>
 #include <com/Guid.h>
 #include <sldworks/Published.h>
@@ -11,8 +13,8 @@
 #include <string>
 #include <vector>
 
-class RecordingPageHandler final : public IDispatch,
-                                   public SWPublished::IPropertyManagerPage2Handler9 {
+class RecordingPageHandler final
+    : public TestSupport::CountedObject<IDispatch, SWPublished::IPropertyManagerPage2Handler9> {
 public:
     std::vector<std::string> calls;
     // Answers by method name; S_OK for the others.
@@ -20,27 +22,6 @@ public:
     bool acceptSelections = true;
     // Runs inside the callback, e.g. to call back into the host.
     std::function<void(const std::string& call)> during;
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>()) {
-            *ppv = static_cast<IDispatch*>(this);
-        } else if (riid == com::iidOf<SWPublished::IPropertyManagerPage2Handler9>()) {
-            *ppv = static_cast<SWPublished::IPropertyManagerPage2Handler9*>(this);
-        } else {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
 
     HRESULT AfterActivation() override { return record("AfterActivation"); }
     HRESULT OnClose(LONG Reason) override { return record("OnClose", std::to_string(Reason)); }
@@ -94,8 +75,6 @@ public:
     HRESULT OnLostFocus(LONG) override { return E_NOTIMPL; }
     HRESULT OnListboxRMBUp(LONG, LONG, LONG) override { return E_NOTIMPL; }
     HRESULT OnNumberBoxTrackingCompleted(LONG, double) override { return E_NOTIMPL; }
-
-    ULONG references = 0;
 
 private:
     HRESULT record(const std::string& method, const std::string& arguments = {}) {
