@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atl/AtlThrow.h>
+#include <atl/Module.h>
 #include <atl/Utf8ToUtf16.h>
 #include <com/Bstr.h>
+#include <win/Resources.h>
 
 #include <memory>
 #include <utility>
@@ -85,6 +87,25 @@ public:
     void Empty() {
         ::SysFreeString(m_str);
         m_str = nullptr;
+    }
+
+    // Replaces the string with the module's string resource; false, leaving a null string,
+    // when the module has none.
+    bool LoadString(HINSTANCE instance, UINT id) {
+        Empty();
+        LPCWSTR resource = nullptr;
+        const int length = ::LoadStringW(instance, id, reinterpret_cast<LPWSTR>(&resource), 0);
+        if (length <= 0) {
+            return false;
+        }
+        m_str = allocate(resource, static_cast<UINT>(length));
+        return true;
+    }
+    // From the resources of the module whose module object exists (else the class library's
+    // E_FAIL failure).
+    bool LoadString(UINT id) {
+        ATLENSURE(ATL::_pAtlModule != nullptr);
+        return LoadString(ATL::_pAtlModule->GetResourceInstance(), id);
     }
 
     BSTR m_str = nullptr;

@@ -1,9 +1,10 @@
 // The module object: one per module, counting the objects and server locks that keep the
-// module loaded. The module that is built defines one instance at namespace scope; its
-// class tables and registration derive from this.
+// module loaded. The module that is built defines one instance at namespace scope, whose
+// address tells which module it is; its class tables and registration derive from this.
 #pragma once
 
 #include <com/Types.h>
+#include <win/Resources.h>
 
 #include <atomic>
 
@@ -30,6 +31,10 @@ public:
     LONG Lock() { return ++lockCount; }
     LONG Unlock() { return --lockCount; }
     LONG GetLockCount() const { return lockCount; }
+
+    // The shared object or program that holds the module object, where its resources are.
+    HINSTANCE GetModuleInstance() const { return win::moduleHandleOf(this); }
+    HINSTANCE GetResourceInstance() const { return GetModuleInstance(); }
 
 private:
     std::atomic<LONG> lockCount{0};
