@@ -2,18 +2,15 @@
 // documents by their ids, and fault injection that checks every injected fault was reached.
 #pragma once
 
-#include "objects/Application.h"
-
-#include <atl/ComPtr.h>
-#include <sldworks/SldWorks.h>
+#include "HostApplication.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-class HostCallsTest : public ::testing::Test {
+class HostCallsTest : public TestSupport::HostApplication {
 protected:
     void TearDown() override {
         for (const std::string& member : injected_) {
@@ -23,30 +20,16 @@ protected:
     }
 
     static std::string fixture(const std::string& name) {
-        return std::string(HOST_CALLS_DATA_DIR) + "/" + name;
+        return TestSupport::testData("hostCalls/" + name);
     }
     swhost::Document* open(const std::string& name, bool withView = true) {
-        return application->open(fixture(name), withView);
+        return HostApplication::open("hostCalls/" + name, withView);
     }
-    swhost::Session& session() { return application->session(); }
 
     void inject(const std::string& member, swhost::Fault fault, int calls = 1) {
         session().faults.inject(member, fault, calls);
         injected_.push_back(member);
     }
-
-    // The components leading to the object, then the object's own id.
-    template <class Interface>
-    CComPtr<Interface> object(swhost::Document* document,
-                              std::initializer_list<swhost::model::ObjectId> ids) {
-        const auto found = document->object(std::vector<swhost::model::ObjectId>(ids));
-        CComPtr<Interface> cast;
-        EXPECT_TRUE(found && SUCCEEDED(found.QueryInterface(&cast)))
-            << "object " << *(ids.end() - 1);
-        return cast;
-    }
-
-    CComPtr<swhost::Application> application = swhost::Application::create();
 
 private:
     std::vector<std::string> injected_;

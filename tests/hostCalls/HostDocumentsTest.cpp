@@ -2,6 +2,7 @@
 // the opened documents, objects by their stored reference text, and the sketch, point and
 // transform queries.
 #include "HostCallsTest.h"
+#include "PublishedApplication.h"
 
 #include "utils/ComponentWrappers.h"
 #include "utils/DocumentWrappers.h"
@@ -32,9 +33,7 @@ protected:
     HostDocuments() {
         open("part.json");
         open("assembly.json");
-        SldAppWrapper::set(application);
     }
-    ~HostDocuments() override { SldAppWrapper::reset(); }
 
     std::array<double, 3> transformed(const std::array<double, 3>& p, IMathTransform* transform) {
         const auto point = createMathPoint(SldAppWrapper::getMathUtility().get(), p[0], p[1], p[2]);
@@ -42,6 +41,8 @@ protected:
         EXPECT_EQ(point.get()->MultiplyTransform(transform, &moved), S_OK);
         return getPointVertex(queryInterface<IMathPoint>(moved).get());
     }
+
+    TestSupport::PublishedApplication published{application};
 };
 
 TEST_F(HostDocuments, BothDocumentsAreReachedFromTheApplication) {
