@@ -2,19 +2,20 @@
 // around the handles: its objects by id, its selection, faults and a scratch folder.
 #pragma once
 
+#include "HostApplication.h"
+#include "TempFolder.h"
+
 #include "model/Editing.h"
 #include "objects/Application.h"
 
 #include <atl/ComPtr.h>
 #include <sldworks/SldWorks.h>
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-class HandleFixture : public ::testing::Test {
+class HandleFixture : public TestSupport::HostApplication {
 public:
     // Ids of tests/data/handles/part.json.
     enum Id : swhost::model::ObjectId {
@@ -32,14 +33,8 @@ public:
     };
 
 protected:
-    ~HandleFixture() override {
-        if (!scratch.empty()) {
-            std::filesystem::remove_all(scratch);
-        }
-    }
-
     swhost::Document* open(const std::string& name) {
-        return app->open(std::string(TOOLPATH_TEST_DATA) + "/handles/" + name);
+        return HostApplication::open("handles/" + name);
     }
     swhost::Document* part() { return open("part.json"); }
     swhost::Document* assembly() { return open("assembly.json"); }
@@ -47,9 +42,7 @@ protected:
     // The host object the ids name (components first).
     static CComPtr<IDispatch> object(swhost::Document* document,
                                      const std::vector<swhost::model::ObjectId>& ids) {
-        CComPtr<IDispatch> found = document->object(ids);
-        EXPECT_NE(found, nullptr);
-        return found;
+        return HostApplication::object<IDispatch>(document, ids);
     }
 
     // The document's selection as (object, mark) pairs, oldest first.
@@ -64,23 +57,19 @@ protected:
     // Saves the document into a scratch folder, closes it and opens the saved file. The closed
     // document stays alive for the handles that point at it.
     swhost::Document* saveAndReopen(swhost::Document* document) {
-        if (scratch.empty()) {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "handles-XXXXXX").string();
-            scratch = mkdtemp(pattern.data());
+        if (!scratch) {
+            scratch.emplace();
         }
-        const std::string path = (scratch / "saved.json").string();
-        app->save(document, path);
+        const std::string path = scratch->file("saved.json");
+        application->save(document, path);
         closed.emplace_back(document);
-        app->close(document);
-        return app->open(path);
+        application->close(document);
+        return application->open(path);
     }
 
-    swhost::FaultTable& faults() { return app->session().faults; }
-
-    CComPtr<swhost::Application> app = swhost::Application::create();
+    swhost::FaultTable& faults() { return session().faults; }
 
 private:
-    std::filesystem::path scratch;
+    std::optional<TestSupport::TempFolder> scratch;
     std::vector<CComPtr<swhost::Document>> closed;
 };

@@ -16,7 +16,7 @@ using HandleLifetime = HandleFixture;
 
 TEST_F(HandleLifetime, HandlesGiveBackEveryHostObjectTheyTook) {
     swhost::Document* document = part();
-    const auto before = app->session().ledger.snapshot();
+    const auto before = application->session().ledger.snapshot();
     {
         const auto system =
             makeCoordinateSystemFromSelection(document, object(document, {CoordinateSystem1}));
@@ -30,7 +30,7 @@ TEST_F(HandleLifetime, HandlesGiveBackEveryHostObjectTheyTook) {
         system->getName();
         point->getCoordinates();
     }
-    EXPECT_EQ(app->session().ledger.changesSince(before), std::vector<std::string>{});
+    EXPECT_EQ(application->session().ledger.changesSince(before), std::vector<std::string>{});
 }
 
 TEST_F(HandleLifetime, AHandleCannotBeMadeOfAnEmptyObject) {

@@ -2,6 +2,8 @@
 // gives: a document whose extension answers a scripted VARIANT and count.
 #include "swImplementation/PersistentReference.h"
 
+#include "TestComObject.h"
+
 #include <atl/ComPtr.h>
 #include <atl/ComSafeArray.h>
 #include <atl/ComVariant.h>
@@ -15,33 +17,7 @@ namespace {
 
 using SolidWorksImplementation::getPersistentReferenceBytes;
 
-template <class Interface> class Scripted : public Interface {
-public:
-    virtual ~Scripted() = default;
-    HRESULT QueryInterface(REFIID, void** ppvObject) override {
-        *ppvObject = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override {
-        const ULONG left = --references;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-
-private:
-    ULONG references = 0;
-};
-
-class ScriptedExtension : public Scripted<SldWorks::IModelDocExtension> {
+class ScriptedExtension : public TestSupport::TestComObject<SldWorks::IModelDocExtension> {
 public:
     ScriptedExtension(const CComVariant& reference, LONG count)
         : reference(reference), count(count) {}
@@ -61,7 +37,7 @@ private:
     LONG count;
 };
 
-class ScriptedDocument : public Scripted<SldWorks::IModelDoc2> {
+class ScriptedDocument : public TestSupport::TestComObject<SldWorks::IModelDoc2> {
 public:
     explicit ScriptedDocument(SldWorks::IModelDocExtension* extension) : extension(extension) {}
 
