@@ -4,6 +4,7 @@
 // Lookups go through a recorder, so a test can see what was resolved and in which order.
 #pragma once
 
+#include "HostApplication.h"
 #include "RecordingDocument.h"
 
 #include "objects/Application.h"
@@ -21,7 +22,7 @@
 #include <string>
 #include <vector>
 
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public TestSupport::HostApplication {
 protected:
     using Status = CadAbstractionLayer::ValidityStatus;
     using ObjectId = swhost::model::ObjectId;
@@ -32,8 +33,7 @@ protected:
     // A point of the owner sketch; without an owner, a point whose host cannot tell its sketch.
     void addPoint(const std::string& reference, SldWorks::ISketch* owner) {
         if (owner == nullptr) {
-            app->session().faults.inject("ISketchPoint::IGetSketch", swhost::Fault::nullObject(),
-                                         100);
+            session().faults.inject("ISketchPoint::IGetSketch", swhost::Fault::nullObject(), 100);
             name(reference, pointOf(take(freeSketches)));
             return;
         }
@@ -166,8 +166,7 @@ private:
 
 protected:
     // Declared before the handles of every test, so that they outlive them.
-    CComPtr<swhost::Application> app = swhost::Application::create();
-    swhost::Document* host = app->open(std::string(TOOLPATH_TEST_DATA) + "/handles/lines.json");
+    swhost::Document* host = open("handles/lines.json");
     CComPtr<ModelTestSupport::RecordingDocument> document{
         new ModelTestSupport::RecordingDocument(host)};
 };

@@ -5,9 +5,10 @@
 
 #include "swImplementation/PersistentReference.h"
 
+#include "TestComObject.h"
+
 #include <atl/ComPtr.h>
 #include <atl/ComSafeArray.h>
-#include <com/Dispatch.h>
 #include <com/Variant.h>
 #include <sldworks/SldWorks.h>
 
@@ -16,45 +17,7 @@
 
 namespace ModelTestSupport {
 
-// The COM part shared by both recorders: one reference count, IUnknown, IDispatch and the
-// recorded interface; calls by dispatch id are not served.
-template <class Interface> class Recorder : public Interface {
-public:
-    virtual ~Recorder() = default;
-
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
-        if (ppvObject == nullptr) {
-            return E_POINTER;
-        }
-        *ppvObject = nullptr;
-        if (riid != com::iidOf<Interface>() && riid != com::iidOf<IDispatch>() &&
-            riid != com::iidOf<IUnknown>()) {
-            return E_NOINTERFACE;
-        }
-        *ppvObject = static_cast<Interface*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override {
-        const ULONG left = --references;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-
-private:
-    ULONG references = 0;
-};
-
-class RecordingExtension : public Recorder<SldWorks::IModelDocExtension> {
+class RecordingExtension : public TestSupport::TestComObject<SldWorks::IModelDocExtension> {
 public:
     RecordingExtension(SldWorks::IModelDocExtension* host, std::vector<std::string>& lookups)
         : host(host), lookups(lookups) {}
@@ -88,7 +51,7 @@ private:
     std::vector<std::string>& lookups;
 };
 
-class RecordingDocument : public Recorder<SldWorks::IModelDoc2> {
+class RecordingDocument : public TestSupport::TestComObject<SldWorks::IModelDoc2> {
 public:
     explicit RecordingDocument(SldWorks::IModelDoc2* host) : host(host) {}
 
