@@ -1,8 +1,8 @@
 #include "MathApplication.h"
+#include "TestComObject.h"
 
 #include "toolPathModel/Chaining.h"
 
-#include <com/Dispatch.h>
 #include <com/Variant.h>
 
 #include <gtest/gtest.h>
@@ -14,32 +14,14 @@
 namespace {
 
 // Chaining asks nothing of a curve; only its identity tells segments apart.
-class UnusedCurve final : public SldWorks::ICurve {
+class UnusedCurve final : public TestSupport::TestComObject<SldWorks::ICurve> {
 public:
-    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override {
-        const ULONG left = --references;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
     HRESULT Evaluate2(double, LONG, VARIANT*) override { return E_NOTIMPL; }
     HRESULT ReverseEvaluate(double, double, double, double*) override { return E_NOTIMPL; }
     HRESULT GetEndParams(double*, double*, VARIANT_BOOL*, VARIANT_BOOL*, VARIANT_BOOL*) override {
         return E_NOTIMPL;
     }
     HRESULT GetTessPts(double, double, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-
-private:
-    ULONG references = 0;
 };
 
 // A sketch written as named segments between named points, e.g. {"A", "P0", "P1"}.
@@ -105,7 +87,7 @@ protected:
         return describe(chain);
     }
 
-    MathApplication application;
+    TestSupport::PublishedMathApplication application;
     std::map<SldWorks::ICurve*, std::string> names;
 };
 

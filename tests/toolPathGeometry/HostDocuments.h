@@ -2,42 +2,23 @@
 // and the host objects of those documents by their ids.
 #pragma once
 
-#include "objects/Application.h"
+#include "HostApplication.h"
+#include "PublishedApplication.h"
 
 #include "toolPathModel/Point.h"
-#include "utils/SldAppWrapper.h"
 
-#include <atl/ComPtr.h>
-#include <sldworks/SldWorks.h>
-
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-class HostDocuments : public ::testing::Test {
+class HostDocuments : public TestSupport::HostApplication {
 protected:
-    HostDocuments() { SldAppWrapper::set(application.p); }
-    ~HostDocuments() override { SldAppWrapper::reset(); }
-
+    // A file of tests/data/geometry.
     swhost::Document* open(const std::string& name) {
-        return application->open(std::string(GEOMETRY_DATA_DIR) + "/" + name);
-    }
-    swhost::Session& session() { return application->session(); }
-
-    // The components leading to the object, then the object's own id.
-    template <class Interface>
-    CComPtr<Interface> object(swhost::Document* document,
-                              std::initializer_list<swhost::model::ObjectId> ids) {
-        const auto found = document->object(std::vector<swhost::model::ObjectId>(ids));
-        CComPtr<Interface> cast;
-        EXPECT_TRUE(found && SUCCEEDED(found.QueryInterface(&cast)))
-            << "object " << *(ids.end() - 1);
-        return cast;
+        return HostApplication::open("geometry/" + name);
     }
 
-    CComPtr<swhost::Application> application = swhost::Application::create();
+private:
+    TestSupport::PublishedApplication published{application};
 };
 
 // Coordinates in millimetres or metres, as the test states them.

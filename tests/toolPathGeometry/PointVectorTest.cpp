@@ -18,7 +18,7 @@ namespace {
 
 class PointAndVector : public ::testing::Test {
 protected:
-    MathApplication application;
+    TestSupport::PublishedMathApplication application;
 };
 
 void expectCoordinates(const Point& point, double x, double y, double z) {

@@ -48,7 +48,7 @@ protected:
         return text;
     }
 
-    MathApplication application;
+    TestSupport::PublishedMathApplication application;
 };
 
 } // namespace
