@@ -89,8 +89,8 @@ public:
         m_str = nullptr;
     }
 
-    // Replaces the string with the module's string resource; false, leaving a null string,
-    // when the module has none.
+    // Replaces the string with the module's string resource. Throws nothing: false, leaving a
+    // null string, when the module has no such string or it cannot be copied.
     bool LoadString(HINSTANCE instance, UINT id) {
         Empty();
         LPCWSTR resource = nullptr;
@@ -98,13 +98,15 @@ public:
         if (length <= 0) {
             return false;
         }
-        m_str = allocate(resource, static_cast<UINT>(length));
-        return true;
+        m_str = ::SysAllocStringLen(resource, static_cast<UINT>(length));
+        return m_str != nullptr;
     }
-    // From the resources of the module whose module object exists (else the class library's
-    // E_FAIL failure).
+    // From the resources of the module whose module object exists; false without one.
     bool LoadString(UINT id) {
-        ATLENSURE(ATL::_pAtlModule != nullptr);
+        if (ATL::_pAtlModule == nullptr) {
+            Empty();
+            return false;
+        }
         return LoadString(ATL::_pAtlModule->GetResourceInstance(), id);
     }
 
