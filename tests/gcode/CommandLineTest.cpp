@@ -1,5 +1,8 @@
+#include "FileBytes.h"
 #include "HostToolPath.h"
-#include "ScratchFolder.h"
+#include "PublishedApplication.h"
+#include "TempFolder.h"
+#include "TestData.h"
 
 #include "swImplementation/Document.h"
 
@@ -16,6 +19,10 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
+
+using TestSupport::readBytes;
+using TestSupport::TempFolder;
+using TestSupport::testData;
 
 struct Outcome {
     int status;
@@ -51,17 +58,16 @@ protected:
     // The plate example, changed and saved aside before the export reads it.
     std::string changedPlate(const std::function<void(swhost::Document&)>& change) const {
         const CComPtr<swhost::Application> application = swhost::Application::create();
-        SldAppWrapper::set(application);
+        const TestSupport::PublishedApplication published(application);
         swhost::Document* opened = application->open(example("part-two-sketches.json"));
         change(*opened);
         const std::string path = scratch.file("changed.json");
         application->save(opened, path);
-        SldAppWrapper::reset();
         return path;
     }
 
-    ScratchFolder scratch;
-    ScratchFolder output;
+    TempFolder scratch;
+    TempFolder output;
 };
 
 struct ExampleExport {
@@ -78,7 +84,7 @@ TEST_F(CommandLineTest, ExportsOfTheExamplesMatchTheirGoldenFiles) {
         {"assembly-with-component.json", true, {"Bracket_Hole.nc"}},
     };
     for (const ExampleExport& e : exports) {
-        ScratchFolder folder;
+        TempFolder folder;
         std::vector<std::string> arguments = {"export", example(e.document), "--folder",
                                               folder.path()};
         if (e.eachSegment) {

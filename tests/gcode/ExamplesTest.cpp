@@ -1,12 +1,16 @@
 #include "ExampleToolPaths.h"
 
-#include "ScratchFolder.h"
+#include "FileBytes.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
+
+using TestSupport::readBytes;
+using TestSupport::TempFolder;
 
 const char* const exampleFiles[] = {"part-two-sketches.json", "bracket.json",
                                     "assembly-with-component.json"};
@@ -16,7 +20,7 @@ std::string example(const std::string& name) {
 }
 
 TEST(Examples, CheckedInDocumentsHoldExactlyWhatTheSystemsSavePathStores) {
-    ScratchFolder folder;
+    TempFolder folder;
     for (const char* file : exampleFiles) {
         std::filesystem::copy_file(example(file), folder.file(file));
     }

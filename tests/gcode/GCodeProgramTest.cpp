@@ -1,7 +1,8 @@
 #include "toolPathModel/gcode/GCodeProgram.h"
 
+#include "FileBytes.h"
 #include "MathApplication.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include "utils/Failed.h"
 
@@ -16,6 +17,9 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
+using TestSupport::readBytes;
+using TestSupport::TempFolder;
+
 const std::vector<std::string> header = {"(G - code output for Velqor' Pathwing Kinlet)",
                                          "(VQ Toolpath Generator Version : 1.0)", "%PM0",
                                          "N10 G21 G90"};
@@ -26,7 +30,7 @@ std::vector<std::string> withHeader(std::vector<std::string> moves) {
     return lines;
 }
 
-class GCodeProgramTest : public WithMathApplication {
+class GCodeProgramTest : public TestSupport::WithMathApplication {
 protected:
     // Positions in metres, as the path hands them over; the path point keeps millimetres.
     std::vector<PathPoint> pathAlong(const std::vector<std::array<double, 3>>& metres,
@@ -126,7 +130,7 @@ protected:
         return text;
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(GCodeFileTest, WritesEveryLineEndedByCrLfWithoutByteOrderMark) {

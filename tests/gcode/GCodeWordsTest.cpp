@@ -1,6 +1,6 @@
 #include "toolPathModel/gcode/GCodeWords.h"
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 namespace {
+
+using TestSupport::TempFolder;
 
 std::string printfFixed(double value) {
     char text[512];
@@ -78,7 +80,7 @@ protected:
         unsetenv("LOCPATH");
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(CommaLocale, NumbersKeepThePointWhateverTheProcessLocale) {

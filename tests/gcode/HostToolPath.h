@@ -2,10 +2,12 @@
 // on its sketches with handles as the pages make them from a selection.
 #pragma once
 
+#include "HostApplication.h"
+#include "PublishedApplication.h"
+
 #include "objects/Application.h"
 #include "swImplementation/HandleFactories.h"
 #include "toolPathModel/ToolPath.h"
-#include "utils/SldAppWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +15,10 @@
 #include <string>
 #include <vector>
 
-inline std::string testData(const std::string& name) {
-    return std::string(TOOLPATH_TEST_DATA) + "/" + name;
-}
-
-class HostToolPath : public ::testing::Test {
+class HostToolPath : public TestSupport::HostApplication {
 protected:
-    explicit HostToolPath(const std::string& documentFile)
-        : application(swhost::Application::create()),
-          document(application->open(testData(documentFile))) {
-        SldAppWrapper::set(application);
-    }
-    ~HostToolPath() override { SldAppWrapper::reset(); }
+    // A file of tests/data, e.g. "gcode/two-lines.json".
+    explicit HostToolPath(const std::string& documentFile) : document(open(documentFile)) {}
 
     gsl::not_null<std::shared_ptr<SolidWorksImplementation::SketchItem>>
     sketch(swhost::model::ObjectId id) const {
@@ -50,6 +44,8 @@ protected:
         return found;
     }
 
-    CComPtr<swhost::Application> application;
     swhost::Document* document;
+
+private:
+    TestSupport::PublishedApplication published{application};
 };

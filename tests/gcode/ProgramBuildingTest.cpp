@@ -1,7 +1,9 @@
 #include "toolPathModel/gcode/ProgramBuilding.h"
 
+#include "FileBytes.h"
 #include "HostToolPath.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
+#include "TestData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,10 @@ using ::testing::HasSubstr;
 using ToolPathModel::Segment;
 
 namespace {
+
+using TestSupport::readBytes;
+using TestSupport::TempFolder;
+using TestSupport::testData;
 
 // Sketch1 is one line from (10, 20) to (40, 20) mm, Sketch2 one from (60, 20) to (60, 50) mm,
 // both on a plane whose normal is z.
@@ -33,7 +39,7 @@ protected:
         return readBytes(testData("gcode/" + name));
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(ProgramBuildingTest, WorkedExampleComesOutByteForByte) {
