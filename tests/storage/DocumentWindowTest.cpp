@@ -8,6 +8,8 @@
 
 namespace {
 
+using TestSupport::testData;
+
 using DocumentWindowTest = StorageFixture;
 
 TEST_F(DocumentWindowTest, HwndIsTheActiveViewsWindow) {
@@ -28,7 +30,7 @@ TEST_F(DocumentWindowTest, HwndFailureNamesTheOperation) {
 TEST_F(DocumentWindowTest, DocumentWithoutAViewHasNoHwnd) {
     auto model = swhost::files::loadDocument(testData("storage/part.json"));
     SolidWorksImplementation::Document hidden{
-        CComPtr<SldWorks::IModelDoc2>(app->open(model, /*withView=*/false))};
+        CComPtr<SldWorks::IModelDoc2>(application->open(model, /*withView=*/false))};
     EXPECT_THROW(hidden.getHwnd(), gsl::fail_fast);
 }
 

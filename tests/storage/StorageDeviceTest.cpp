@@ -12,6 +12,7 @@
 using SolidWorksImplementation::ThirdPartyStorageSink;
 using SolidWorksImplementation::ThirdPartyStorageSource;
 using SolidWorksImplementation::toolPathStorageName;
+using TestSupport::testData;
 
 using SourceStream = boost::iostreams::stream<ThirdPartyStorageSource>;
 using SinkStream = boost::iostreams::stream<ThirdPartyStorageSink>;
@@ -73,7 +74,7 @@ TEST_F(StorageFixture, RefusedRequestsAreReleasedBeforeTheirFailureLeaves) {
 }
 
 TEST_F(StorageFixture, ClearSelectionDeselectsOnlyTheComponentsOfTheMarkedObjects) {
-    swhost::Document* assembly = app->open(testData("storage/assembly.json"));
+    swhost::Document* assembly = application->open(testData("storage/assembly.json"));
     SolidWorksImplementation::Document model{CComPtr<SldWorks::IModelDoc2>(assembly)};
     CComPtr<SldWorks::ISketch> sketch;
     ASSERT_EQ(assembly->object({1, 10}).QueryInterface(&sketch), S_OK);

@@ -3,6 +3,9 @@
 // point.
 #pragma once
 
+#include "HostApplication.h"
+#include "TestData.h"
+
 #include "swImplementation/Document.h"
 #include "swImplementation/StorageStreamName.h"
 
@@ -16,19 +19,14 @@
 #include <string>
 #include <vector>
 
-class StorageFixture : public ::testing::Test {
+class StorageFixture : public TestSupport::HostApplication {
 protected:
-    static std::string testData(const std::string& name) {
-        return std::string(TOOLPATH_TEST_DATA) + "/" + name;
-    }
-
     static std::string readFile(const std::string& path) {
         std::ifstream file(path, std::ios::binary);
         EXPECT_TRUE(file.good()) << path;
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    swhost::Session& session() { return app->session(); }
     CComPtr<IDispatch> hostObject(swhost::model::ObjectId id) { return hostDocument->object({id}); }
 
     ToolPathModel::ToolPath sampleToolPath() {
@@ -66,7 +64,6 @@ protected:
         return hostDocument->state().storageReleases(SolidWorksImplementation::toolPathStorageName);
     }
 
-    CComPtr<swhost::Application> app = swhost::Application::create();
-    swhost::Document* hostDocument = app->open(testData("storage/part.json"));
+    swhost::Document* hostDocument = open("storage/part.json");
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
 };

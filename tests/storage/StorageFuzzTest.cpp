@@ -12,6 +12,7 @@
 #include <sstream>
 
 using SolidWorksImplementation::Document;
+using TestSupport::testData;
 using ToolPathModel::ToolPath;
 
 namespace {

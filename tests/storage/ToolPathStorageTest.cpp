@@ -1,4 +1,5 @@
 #include "StorageFixture.h"
+#include "TempFolder.h"
 
 #include "swImplementation/CoordinateSystem.h"
 #include "swImplementation/SketchItem.h"
@@ -8,6 +9,7 @@
 
 using CadAbstractionLayer::ValidityStatus;
 using SolidWorksImplementation::Document;
+using TestSupport::testData;
 using ToolPathModel::ToolPath;
 
 namespace {
@@ -98,8 +100,9 @@ TEST_F(StorageFixture, ToolPathSurvivesSavingAndReopeningTheFile) {
     const ToolPath written = sampleToolPath();
     document.setToolPath(written);
     document.saveToolPath();
-    const std::string path = ::testing::TempDir() + "/storage-reopen.json";
-    app->save(hostDocument, path);
+    const TestSupport::TempFolder folder;
+    const std::string path = folder.file("storage-reopen.json");
+    application->save(hostDocument, path);
 
     CComPtr<swhost::Application> other = swhost::Application::create();
     Document reopened{CComPtr<SldWorks::IModelDoc2>(other->open(path))};
