@@ -3,9 +3,9 @@
 // Publishing it needs the host calls (toolpath_host_calls).
 #pragma once
 
+#include "IdleApplication.h"
 #include "PublishedApplication.h"
 
-#include "objects/HostObject.h"
 #include "objects/MathUtility.h"
 
 #include <atl/ComPtr.h>
@@ -17,9 +17,9 @@
 
 namespace TestSupport {
 
-class MathApplication final : public swhost::ComObject<SldWorks::ISldWorks> {
+class MathApplication final : public IdleApplication {
 public:
-    using ComObject::ComObject;
+    using IdleApplication::IdleApplication;
 
     const char* kind() const override { return "MathApplication"; }
 
@@ -30,17 +30,6 @@ public:
         *retval = new swhost::MathUtility(sharedSession());
         (*retval)->AddRef();
         return S_OK;
-    }
-    HRESULT get_IActiveDoc2(SldWorks::IModelDoc2**) override { return E_NOTIMPL; }
-    HRESULT GetOpenDocumentByName(BSTR, IDispatch**) override { return E_NOTIMPL; }
-    HRESULT GetCommandManager(LONG, SldWorks::ICommandManager**) override { return E_NOTIMPL; }
-    HRESULT SetAddinCallbackInfo(LONG, IDispatch*, LONG, VARIANT_BOOL*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT RevisionNumber(BSTR*) override { return E_NOTIMPL; }
-    HRESULT GetDocuments(VARIANT*) override { return E_NOTIMPL; }
-    HRESULT CreatePropertyManagerPage(BSTR, LONG, IDispatch*, LONG*, IDispatch**) override {
-        return E_NOTIMPL;
     }
 };
 

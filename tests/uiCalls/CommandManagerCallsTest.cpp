@@ -1,4 +1,5 @@
 #include "HostCallRow.h"
+#include "IdleApplication.h"
 #include "ui/CommandManager.h"
 #include "utils/CommandManagerWrappers.h"
 
@@ -17,26 +18,15 @@ using namespace SldWorks;
 namespace {
 
 // An application that only hands out command managers.
-class CommandsOnlyApplication final : public ComObject<ISldWorks> {
+class CommandsOnlyApplication final : public TestSupport::IdleApplication {
 public:
     explicit CommandsOnlyApplication(std::shared_ptr<Session> session)
-        : ComObject(session), managers(session) {}
+        : IdleApplication(session), managers(session) {}
     const char* kind() const override { return "CommandsOnlyApplication"; }
 
     HRESULT GetCommandManager(LONG Cookie, ICommandManager** retval) override {
         return answer(
             "ISldWorks::GetCommandManager", [&] { return managers.get(Cookie, retval); }, retval);
-    }
-    HRESULT get_IActiveDoc2(IModelDoc2**) override { return E_NOTIMPL; }
-    HRESULT GetOpenDocumentByName(BSTR, IDispatch**) override { return E_NOTIMPL; }
-    HRESULT IGetMathUtility(IMathUtility**) override { return E_NOTIMPL; }
-    HRESULT SetAddinCallbackInfo(LONG, IDispatch*, LONG, VARIANT_BOOL*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT RevisionNumber(BSTR*) override { return E_NOTIMPL; }
-    HRESULT GetDocuments(VARIANT*) override { return E_NOTIMPL; }
-    HRESULT CreatePropertyManagerPage(BSTR, LONG, IDispatch*, LONG*, IDispatch**) override {
-        return E_NOTIMPL;
     }
 
     CommandManagers managers;
