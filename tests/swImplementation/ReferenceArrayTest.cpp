@@ -2,6 +2,7 @@
 // gives: a document whose extension answers a scripted VARIANT and count.
 #include "swImplementation/PersistentReference.h"
 
+#include "IdleDocument.h"
 #include "TestComObject.h"
 
 #include <atl/ComPtr.h>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -37,26 +39,14 @@ private:
     LONG count;
 };
 
-class ScriptedDocument : public TestSupport::TestComObject<SldWorks::IModelDoc2> {
+class ScriptedDocument final : public TestSupport::IdleDocument {
 public:
-    explicit ScriptedDocument(SldWorks::IModelDocExtension* extension) : extension(extension) {}
+    explicit ScriptedDocument(SldWorks::IModelDocExtension* extension)
+        : IdleDocument(std::make_shared<swhost::Session>()), extension(extension) {}
 
     HRESULT get_Extension(SldWorks::IModelDocExtension** retval) override {
         return extension.CopyTo(retval);
     }
-    HRESULT GetType(LONG*) override { return E_NOTIMPL; }
-    HRESULT IGetFirstModelView(SldWorks::IModelView**) override { return E_NOTIMPL; }
-    HRESULT get_ActiveView(IDispatch**) override { return E_NOTIMPL; }
-    HRESULT ForceRebuild3(VARIANT_BOOL, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT get_SelectionManager(IDispatch**) override { return E_NOTIMPL; }
-    HRESULT ClearSelection2(VARIANT_BOOL) override { return E_NOTIMPL; }
-    HRESULT DeSelectByID(BSTR, BSTR, double, double, double, VARIANT_BOOL*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT IGet3rdPartyStorage(BSTR, VARIANT_BOOL, IUnknown**) override { return E_NOTIMPL; }
-    HRESULT IRelease3rdPartyStorage(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT get_ModelViewManager(SldWorks::IModelViewManager**) override { return E_NOTIMPL; }
-    HRESULT put_FeatureManagerSplitterPosition(double) override { return E_NOTIMPL; }
 
 private:
     CComPtr<SldWorks::IModelDocExtension> extension;

@@ -21,7 +21,7 @@ protected:
     std::shared_ptr<Session> session = std::make_shared<Session>();
     std::shared_ptr<ManipulatorShelf> view = std::make_shared<ManipulatorShelf>(session);
     CComPtr<Manipulator> manipulator{new Manipulator(session, view, nullptr)};
-    CComPtr<IModelDoc2> document{new IdleDocument(session)};
+    CComPtr<IModelDoc2> document{new TestSupport::IdleDocument(session)};
     CComPtr<MathUtility> math{new MathUtility(session)};
 
     CComPtr<IDragArrowManipulator> arrow() {

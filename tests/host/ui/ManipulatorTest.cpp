@@ -1,7 +1,7 @@
 #include "ui/Manipulator.h"
-#include "IdleDocument.h"
 #include "objects/MathUtility.h"
 
+#include "IdleDocument.h"
 #include "TestComObject.h"
 
 #include <atl/ComPtr.h>
@@ -74,7 +74,7 @@ protected:
     IdleHandler handler;
     std::shared_ptr<ManipulatorShelf> view = std::make_shared<ManipulatorShelf>(session);
     CComPtr<MathUtility> math{new MathUtility(session)};
-    CComPtr<IModelDoc2> document{new IdleDocument(session)};
+    CComPtr<IModelDoc2> document{new TestSupport::IdleDocument(session)};
 };
 
 } // namespace

@@ -1,11 +1,14 @@
-// A document that answers nothing: manipulators only need one to be shown in.
+// A document whose members all answer E_NOTIMPL: manipulators only need one to be shown in,
+// and a test's own document serves only the members it needs.
 #pragma once
 
 #include "objects/HostObject.h"
 
 #include <sldworks/Document.h>
 
-class IdleDocument final : public swhost::ComObject<SldWorks::IModelDoc2> {
+namespace TestSupport {
+
+class IdleDocument : public swhost::ComObject<SldWorks::IModelDoc2> {
 public:
     using ComObject::ComObject;
     const char* kind() const override { return "IdleDocument"; }
@@ -25,3 +28,5 @@ public:
     HRESULT get_ModelViewManager(SldWorks::IModelViewManager**) override { return E_NOTIMPL; }
     HRESULT put_FeatureManagerSplitterPosition(double) override { return E_NOTIMPL; }
 };
+
+} // namespace TestSupport
