@@ -1,0 +1,241 @@
+#include "pathTreeView/ToolPathTree.h"
+
+#include "pathTreeView/ContextMenuRunner.h"
+#include "pathTreeView/SlotHandler.h"
+#include "pathTreeView/VariantToStdString.h"
+#include "utils/Failed.h"
+
+#include <QAction>
+
+#include <string>
+
+namespace {
+
+template <class Interface> Interface* queryFor(IUnknown& object) {
+    Interface* answer = nullptr;
+    object.QueryInterface(com::iidOf<Interface>(), reinterpret_cast<void**>(&answer));
+    return answer;
+}
+
+ToolPathTreeItem& itemAt(const QModelIndex& index) {
+    if (!index.isValid() || !index.internalPointer()) {
+        throw Utils::Failed("Failed to get index in the model");
+    }
+    return *static_cast<ToolPathTreeItem*>(index.internalPointer());
+}
+
+} // namespace
+
+ToolPathTree::ToolPathTree(QWidget* parent) : QWidget(parent), view(this) {
+    handleSlot("ToolPathTree", [this] { createToolPathTree(); });
+}
+
+ToolPathTree::~ToolPathTree() = default;
+
+void ToolPathTree::createToolPathTree() {
+    handleSlot("createToolPathTree", [this] {
+        view.setModel(&model);
+        view.setWindowTitle(tr("Tree Model"));
+        view.show();
+        view.setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(&view, &QWidget::customContextMenuRequested, this, &ToolPathTree::showContextMenu);
+        addMenuAction(emptyTreeMenu, tr("Add Toolpath"), &ToolPathTree::addToolPath);
+        addMenuAction(toolPathMenu, tr("Add 2D Segment"), &ToolPathTree::addSegment);
+        addMenuAction(toolPathMenu, tr("Edit"), &ToolPathTree::changeToolPath);
+        addMenuAction(toolPathMenu, tr("Remove"), &ToolPathTree::removeItem);
+        addMenuAction(segmentMenu, tr("Edit"), &ToolPathTree::changeSegment);
+        addMenuAction(segmentMenu, tr("Remove"), &ToolPathTree::removeItem);
+    });
+}
+
+void ToolPathTree::addMenuAction(QMenu& menu, const QString& text, void (ToolPathTree::*slot)()) {
+    QAction* action = menu.addAction(text);
+    action->setShortcut(QKeySequence());
+    // The two slots without a handler of their own would let the add-in's exception run
+    // through the menu's event handling, which does not support exceptions.
+    if (slot == &ToolPathTree::addToolPath || slot == &ToolPathTree::changeToolPath) {
+        connect(action, &QAction::triggered, this,
+                [this, slot] { handleSlot("menu action", [this, slot] { (this->*slot)(); }); });
+    } else {
+        connect(action, &QAction::triggered, this, slot);
+    }
+}
+
+void ToolPathTree::resizeEvent(QResizeEvent*) {
+    handleSlot("resizeEvent", [this] {
+        constexpr int margin = 5;
+        view.setGeometry(margin, margin, width() - 2 * margin, height() - 2 * margin);
+    });
+}
+
+void ToolPathTree::showContextMenu(const QPoint& pos) {
+    handleSlot("showContextMenu", [this, pos] {
+        if (disabled) {
+            return;
+        }
+        const QPoint global = view.viewport()->mapToGlobal(pos);
+        if (model.isEmpty()) {
+            runContextMenu(emptyTreeMenu, global);
+            return;
+        }
+        const QModelIndex index = view.indexAt(pos);
+        if (!index.isValid() || !index.internalPointer()) {
+            return;
+        }
+        switch (static_cast<ToolPathTreeItem*>(index.internalPointer())->type()) {
+        case ToolPathTreeItem::toolPathType:
+            runContextMenu(toolPathMenu, global);
+            break;
+        case ToolPathTreeItem::segmentType:
+            runContextMenu(segmentMenu, global);
+            break;
+        default:
+            throw Utils::Failed("Unsupported Object Type");
+        }
+    });
+}
+
+void ToolPathTree::addToolPath() {
+    if (callback) {
+        callback->addToolPath();
+    }
+}
+
+void ToolPathTree::addSegment() {
+    handleSlot("addSegment", [this] {
+        if (callback) {
+            callback->addSegment();
+        }
+    });
+}
+
+void ToolPathTree::addToolPathToTree(const QString& name) {
+    handleSlot("addToolPathToTree", [this, &name] {
+        if (!model.insertRow(0, QModelIndex())) {
+            throw Utils::Failed("Error inserting new row into model");
+        }
+        const QModelIndex index = model.index(0, 0, QModelIndex());
+        ToolPathTreeItem& item = itemAt(index);
+        if (!model.setData(index, name, Qt::EditRole)) {
+            throw Utils::Failed("Failed to set data in the model");
+        }
+        item.setType(ToolPathTreeItem::toolPathType);
+    });
+}
+
+void ToolPathTree::addSegmentToTree(const QString& name) {
+    handleSlot("addSegmentToTree", [this, &name] {
+        const QModelIndex current = view.currentIndex();
+        const int row = model.rowCount(current);
+        if (!model.insertRow(row, current)) {
+            throw Utils::Failed("Error inserting new row into model");
+        }
+        const QModelIndex index = model.index(row, 0, current);
+        ToolPathTreeItem& item = itemAt(index);
+        if (!model.setData(index, name, Qt::EditRole)) {
+            throw Utils::Failed("Failed to set data in the model");
+        }
+        view.expand(current);
+        item.setType(ToolPathTreeItem::segmentType);
+    });
+}
+
+void ToolPathTree::removeItem() {
+    handleSlot("removeItem", [this] {
+        const QModelIndex current = view.currentIndex();
+        if (!callback || !current.isValid()) {
+            return;
+        }
+        // The add-in changes the tree during the call, so only the copied name is used.
+        const std::string name =
+            variantToStdString(model.data(current.siblingAtColumn(0), Qt::DisplayRole));
+        callback->removeItem(name.c_str());
+    });
+}
+
+void ToolPathTree::removeItemFromTree() {
+    handleSlot("removeItemFromTree", [this] {
+        const QModelIndex current = view.currentIndex();
+        if (!model.removeRow(current.row(), current.parent())) {
+            throw Utils::Failed("Failed to set data in the model");
+        }
+    });
+}
+
+void ToolPathTree::changeToolPath() {
+    if (callback) {
+        callback->changeToolPath();
+    }
+}
+
+void ToolPathTree::changeSegment() {
+    handleSlot("changeSegment", [this] {
+        const QModelIndex current = view.currentIndex();
+        if (!callback || !current.isValid()) {
+            return;
+        }
+        const std::string name =
+            variantToStdString(model.data(current.siblingAtColumn(0), Qt::DisplayRole));
+        callback->changeSegment(name.c_str());
+    });
+}
+
+void ToolPathTree::changeItemInTree(const QString& name) {
+    handleSlot("changeItemInTree", [this, &name] {
+        if (!model.setData(view.currentIndex().siblingAtColumn(0), name, Qt::EditRole)) {
+            throw Utils::Failed("Failed to set data in the model");
+        }
+    });
+}
+
+void ToolPathTree::setCallback(IUnknown* newCallback) {
+    handleSlot("setCallback", [this, newCallback] {
+        if (!newCallback) {
+            return;
+        }
+        callback = queryFor<IToolPathCB>(*newCallback);
+        if (callback) {
+            callback->AddRef();
+        }
+    });
+}
+
+void ToolPathTree::setDisableTree(bool disable) {
+    disabled = disable;
+    view.setDisabled(disable);
+}
+
+void ToolPathTree::updateModel(IUnknown* newModel) {
+    handleSlot("updateModel", [this, newModel] {
+        if (!newModel) {
+            return;
+        }
+        IToolPathModelAdapter* toolPath = queryFor<IToolPathModelAdapter>(*newModel);
+        if (!toolPath) {
+            return;
+        }
+        auto item = createTreeItem(QString::fromUtf8(toolPath->getName()),
+                                   ToolPathTreeItem::toolPathType, nullptr);
+        const std::uint64_t count = toolPath->getSegmentCount();
+        for (std::uint64_t i = 0; i < count; ++i) {
+            createTreeItem(QString::fromUtf8(toolPath->getSegmentName(i)),
+                           ToolPathTreeItem::segmentType, item.get());
+        }
+        model.setToolPath(item);
+    });
+}
+
+void ToolPathTree::resetExternalModel(IUnknown* newModel) {
+    handleSlot("resetExternalModel", [this, newModel] {
+        if (!newModel) {
+            return;
+        }
+        if (IToolPathModelAdapter* toolPath = queryFor<IToolPathModelAdapter>(*newModel)) {
+            model.setExternalModel(toolPath);
+        }
+    });
+}
+
+void ToolPathTree::updateView() {
+    handleSlot("updateView", [this] { emit model.layoutChanged(); });
+}
