@@ -4,6 +4,7 @@
 
 #include "HostApplication.h"
 #include "TestData.h"
+#include "ThrownText.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,4 @@ private:
     std::vector<std::string> injected_;
 };
 
-// Runs the call and gives the text of the exception of type E it throws.
-template <class E, class Call> std::string thrownText(Call&& call) {
-    try {
-        call();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no exception";
-}
+using TestSupport::thrownText;

@@ -1,6 +1,7 @@
 #include "utils/QueryInterface.h"
 
 #include "TestComObject.h"
+#include "ThrownText.h"
 
 #include <com/MemoryStream.h>
 #include <sldworks/SldWorks.h>
@@ -62,14 +63,7 @@ const std::pair<const char*, Cast> casts[] = {
      }},
 };
 
-template <class Exception, class Action> std::string messageOf(Action action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "nothing thrown";
-}
+using TestSupport::thrownText;
 
 TEST(QueryInterface, ResultHoldsTheOneReferenceTheRequestAdded) {
     for (const auto& [form, cast] : casts) {
@@ -98,7 +92,7 @@ TEST(QueryInterface, RefusalNamesBothInterfacesAndLeavesNoReference) {
         for (const auto answer :
              {Segment::Answer::AsImplemented, Segment::Answer::SuccessWithoutPointer}) {
             Segment line(false, answer);
-            EXPECT_EQ(messageOf<Utils::Failed>([&] { cast(&line); }), expected) << form;
+            EXPECT_EQ(thrownText<Utils::Failed>([&] { cast(&line); }), expected) << form;
             EXPECT_EQ(line.references, 0u) << form;
         }
     }
@@ -107,16 +101,16 @@ TEST(QueryInterface, RefusalNamesBothInterfacesAndLeavesNoReference) {
 TEST(QueryInterface, NameIsThatOfTheStaticSourceType) {
     Segment arc(true);
     const CComPtr<IDispatch> source(static_cast<ISketchSegment*>(&arc));
-    EXPECT_EQ(messageOf<Utils::Failed>([&] { queryInterface<SldWorks::IMathPoint>(source); }),
+    EXPECT_EQ(thrownText<Utils::Failed>([&] { queryInterface<SldWorks::IMathPoint>(source); }),
               "Given COM object of interface struct IDispatch does not implement interface "
               "struct SldWorks::IMathPoint");
 }
 
 TEST(QueryInterface, NullSmartPointerIsANullPtrAndNullRawPointerARefusal) {
     EXPECT_EQ(
-        messageOf<Utils::NullPtr>([] { queryInterface<ISketchArc>(CComPtr<ISketchSegment>()); }),
+        thrownText<Utils::NullPtr>([] { queryInterface<ISketchArc>(CComPtr<ISketchSegment>()); }),
         "Can't query interface of nullptr object");
-    EXPECT_EQ(messageOf<Utils::Failed>(
+    EXPECT_EQ(thrownText<Utils::Failed>(
                   [] { queryInterface<SldWorks::IMathPoint>(static_cast<IDispatch*>(nullptr)); }),
               "Given COM object of interface struct IDispatch does not implement interface "
               "struct SldWorks::IMathPoint");
@@ -125,7 +119,7 @@ TEST(QueryInterface, NullSmartPointerIsANullPtrAndNullRawPointerARefusal) {
 TEST(QueryInterface, CheckNotNullForQueryPassesAnObject) {
     Segment arc(true);
     EXPECT_NO_THROW(checkNotNullForQuery(&arc));
-    EXPECT_EQ(messageOf<Utils::NullPtr>([] { checkNotNullForQuery(nullptr); }),
+    EXPECT_EQ(thrownText<Utils::NullPtr>([] { checkNotNullForQuery(nullptr); }),
               "Can't query interface of nullptr object");
 }
 

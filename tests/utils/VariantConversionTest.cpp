@@ -3,6 +3,7 @@
 
 #include "ClassLibraryFailure.h"
 #include "TestComObject.h"
+#include "ThrownText.h"
 
 #include <com/TestHooks.h>
 #include <sldworks/SldWorks.h>
@@ -33,14 +34,7 @@ public:
     HRESULT AddCommandTabBox(SldWorks::ICommandTabBox**) override { return E_NOTIMPL; }
 };
 
-template <class Exception, class Action> std::string messageOf(Action action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "nothing thrown";
-}
+using TestSupport::thrownText;
 
 using TestSupport::classLibraryFailureOf;
 
@@ -109,14 +103,14 @@ TEST_F(VariantConversion, EmptyArrayGivesAnEmptyVector) {
 
 TEST_F(VariantConversion, VariantWithoutAnArrayIsRefused) {
     const CComVariant scalar(5);
-    EXPECT_EQ(messageOf<Utils::Failed>([&] { variantToVector<int>(scalar); }),
+    EXPECT_EQ(thrownText<Utils::Failed>([&] { variantToVector<int>(scalar); }),
               "Variant does not hold SafeArray type.");
-    EXPECT_EQ(messageOf<Utils::Failed>([] { variantToVector<double>(CComVariant()); }),
+    EXPECT_EQ(thrownText<Utils::Failed>([] { variantToVector<double>(CComVariant()); }),
               "Variant does not hold SafeArray type.");
     VARIANT nullArray;
     VariantInit(&nullArray);
     nullArray.vt = VT_ARRAY | VT_R8;
-    EXPECT_EQ(messageOf<Utils::NullPtr>([&] { variantToVector<double>(nullArray); }),
+    EXPECT_EQ(thrownText<Utils::NullPtr>([&] { variantToVector<double>(nullArray); }),
               "Variant has nullptr instead of safearray.");
 }
 
@@ -213,10 +207,10 @@ TEST_F(VariantConversion, CheckedElementsRefuseNullsAndObjectsWithoutTheInterfac
     const CComVariant withNull = dispatchArrayOf({nullptr});
     const CComVariant withOther = dispatchArrayOf({&other});
     for (const auto& [name, convert] : conversions) {
-        EXPECT_EQ(messageOf<Utils::NullPtr>([&] { convert(withNull); }),
+        EXPECT_EQ(thrownText<Utils::NullPtr>([&] { convert(withNull); }),
                   "Can't query interface of nullptr object")
             << name;
-        EXPECT_EQ(messageOf<Utils::Failed>([&] { convert(withOther); }),
+        EXPECT_EQ(thrownText<Utils::Failed>([&] { convert(withOther); }),
                   "Given COM object of interface struct IDispatch does not implement "
                   "interface " +
                       name);
@@ -288,7 +282,7 @@ TEST(VariantHelpers, OnlyEmptyAndNullAreEmpty) {
     }
     VARIANT none;
     VariantInit(&none);
-    EXPECT_EQ(messageOf<Utils::Failed>([&] { throwIfEmpty(none, "no array given"); }),
+    EXPECT_EQ(thrownText<Utils::Failed>([&] { throwIfEmpty(none, "no array given"); }),
               "no array given");
     EXPECT_NO_THROW(throwIfEmpty(CComVariant(0), "unused"));
 }
