@@ -21,7 +21,7 @@ constexpr LONG confirmingClose = 1;
 constexpr LONG messageHidden = 1;
 constexpr LONG messageShown = 4;
 constexpr LONG messageExpanded = 1;
-const HRESULT unknownControl = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+constexpr HRESULT unknownControl = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
 
 template <class Control> Control* find(const std::unordered_map<int, Control*>& controls, LONG id) {
     const auto found = controls.find(id);
