@@ -1,0 +1,322 @@
+// The control driven as the add-in drives it: created by class id in the loaded module and
+// called by dispatch id only; the tree is read back through the control's own view.
+#include "FakeToolPath.h"
+#include "RecordingCallback.h"
+#include "ServerModule.h"
+#include "TestApplication.h"
+
+#include <com/Bstr.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QMetaMethod>
+
+using namespace PathTreeViewTest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr DISPID resizeEventId = 54, showContextMenuId = 55, addToolPathId = 56, addSegmentId = 57,
+                 addToolPathToTreeId = 58, addSegmentToTreeId = 59, removeItemId = 60,
+                 removeItemFromTreeId = 61, changeToolPathId = 62, changeSegmentId = 63,
+                 changeItemInTreeId = 64, setCallbackId = 65, setDisableTreeId = 66,
+                 updateModelId = 67, resetExternalModelId = 68, updateViewId = 69;
+
+class ControlTest : public ::testing::Test {
+protected:
+    QStringList names(const QModelIndex& parent = QModelIndex()) const {
+        QStringList result;
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            result.append(model.index(row, 0, parent).data().toString());
+        }
+        return result;
+    }
+    QModelIndex at(int row, const QModelIndex& parent = QModelIndex()) const {
+        return model.index(row, 0, parent);
+    }
+    void makeCurrent(const QModelIndex& index) { view.setCurrentIndex(index); }
+    HRESULT call(DISPID id, std::vector<VARIANT> arguments = {}) {
+        return invoke(*control, id, std::move(arguments));
+    }
+    // A toolpath "Toolpath1" with the segments "Seg1" and "Seg2", built by the add-in's calls.
+    void addToolPathWithTwoSegments() {
+        call(addToolPathToTreeId, {text(u"Toolpath1")});
+        makeCurrent(at(0));
+        call(addSegmentToTreeId, {text(u"Seg1")});
+        call(addSegmentToTreeId, {text(u"Seg2")});
+    }
+
+    CComPtr<IDispatch> control = ServerModule::loaded().createControl();
+    QWidget& widget = newestControlWidget();
+    QTreeView& view = treeViewOf(widget);
+    QAbstractItemModel& model = *view.model();
+    RecordingCallback callback;
+};
+
+struct PinnedMember {
+    DISPID id;
+    const char16_t* name;
+    const char* signature;
+};
+
+const PinnedMember pinnedMembers[] = {
+    {54, u"resizeEvent", "resizeEvent(QResizeEvent*)"},
+    {55, u"showContextMenu", "showContextMenu(QPoint)"},
+    {56, u"addToolPath", "addToolPath()"},
+    {57, u"addSegment", "addSegment()"},
+    {58, u"addToolPathToTree", "addToolPathToTree(QString)"},
+    {59, u"addSegmentToTree", "addSegmentToTree(QString)"},
+    {60, u"removeItem", "removeItem()"},
+    {61, u"removeItemFromTree", "removeItemFromTree()"},
+    {62, u"changeToolPath", "changeToolPath()"},
+    {63, u"changeSegment", "changeSegment()"},
+    {64, u"changeItemInTree", "changeItemInTree(QString)"},
+    {65, u"setCallback", "setCallback(IUnknown*)"},
+    {66, u"setDisableTree", "setDisableTree(bool)"},
+    {67, u"updateModel", "updateModel(IUnknown*)"},
+    {68, u"resetExternalModel", "resetExternalModel(IUnknown*)"},
+    {69, u"updateView", "updateView()"},
+};
+
+TEST_F(ControlTest, DispatchIdsAreTheSixteenOwnSlotsFrom54InDeclarationOrder) {
+    const QMetaObject& meta = *widget.metaObject();
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 16);
+    int k = 0;
+    for (const auto& member : pinnedMembers) {
+        OLECHAR* name = const_cast<OLECHAR*>(member.name);
+        DISPID id = 0;
+        EXPECT_EQ(control->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK);
+        EXPECT_EQ(id, member.id) << member.signature;
+        const QMetaMethod method = meta.method(meta.methodOffset() + k++);
+        EXPECT_EQ(method.methodSignature(), QByteArray(member.signature));
+        EXPECT_EQ(method.methodType(), QMetaMethod::Slot);
+        EXPECT_EQ(method.access(), QMetaMethod::Public);
+    }
+}
+
+TEST_F(ControlTest, CallsOutsideTheTableOrWithUnfitArgumentsAreRefused) {
+    struct Case {
+        DISPID id;
+        std::vector<VARIANT> arguments;
+        HRESULT expected;
+    };
+    std::vector<Case> cases;
+    cases.push_back({53, {}, DISP_E_MEMBERNOTFOUND});
+    cases.push_back({70, {}, DISP_E_MEMBERNOTFOUND});
+    cases.push_back({resizeEventId, {interfacePointer(nullptr)}, DISP_E_TYPEMISMATCH});
+    cases.push_back({showContextMenuId, {text(u"0,0")}, DISP_E_TYPEMISMATCH});
+    cases.push_back({addToolPathToTreeId, {}, DISP_E_BADPARAMCOUNT});
+    cases.push_back({addToolPathToTreeId, {boolean(true)}, DISP_E_TYPEMISMATCH});
+    cases.push_back({setDisableTreeId, {text(u"true")}, DISP_E_TYPEMISMATCH});
+    cases.push_back({updateViewId, {text(u"extra")}, DISP_E_BADPARAMCOUNT});
+    for (auto& c : cases) {
+        UINT argumentError = 99;
+        EXPECT_EQ(invoke(*control, c.id, std::move(c.arguments), nullptr, &argumentError),
+                  c.expected)
+            << "id " << c.id;
+        if (c.expected == DISP_E_TYPEMISMATCH) {
+            EXPECT_EQ(argumentError, 0u);
+        }
+    }
+    EXPECT_THAT(names(), IsEmpty());
+
+    VARIANT name = text(u"Toolpath1");
+    DISPID named = 0;
+    DISPPARAMS withName{&name, &named, 1, 1};
+    EXPECT_EQ(control->Invoke(addToolPathToTreeId, IID_NULL, 0, DISPATCH_METHOD, &withName, nullptr,
+                              nullptr, nullptr),
+              DISP_E_NONAMEDARGS);
+    DISPPARAMS plain{&name, nullptr, 1, 0};
+    EXPECT_EQ(control->Invoke(addToolPathToTreeId, IID_NULL, 0, DISPATCH_PROPERTYGET, &plain,
+                              nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+    VariantClear(&name);
+
+    OLECHAR unknownName[] = u"addFeature";
+    OLECHAR* nameList = unknownName;
+    DISPID id = 0;
+    EXPECT_EQ(control->GetIDsOfNames(IID_NULL, &nameList, 1, 0, &id), DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(id, DISPID_UNKNOWN);
+}
+
+TEST_F(ControlTest, AddToolPathToTreeTwiceGivesTwoToolPathRowsTheNewerFirst) {
+    EXPECT_EQ(call(addToolPathToTreeId, {text(u"First")}), S_OK);
+    EXPECT_EQ(call(addToolPathToTreeId, {text(u"Second")}), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Second", "First"));
+}
+
+TEST_F(ControlTest, AddSegmentToTreeAppendsUnderTheCurrentItemAndExpandsIt) {
+    addToolPathWithTwoSegments();
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));
+    EXPECT_TRUE(view.isExpanded(at(0)));
+
+    view.setCurrentIndex(QModelIndex());
+    call(addSegmentToTreeId, {text(u"Loose")});
+    EXPECT_THAT(names(), ElementsAre("Toolpath1", "Loose"));
+}
+
+TEST_F(ControlTest, ChangeItemInTreeRenamesOnlyTheCurrentItemAndItsIconFollowsTheName) {
+    ensureApplication();
+    FakeToolPath toolPath("Toolpath1", {});
+    toolPath.invalidNames = {"Renamed"};
+    call(resetExternalModelId, {interfacePointer(&toolPath)});
+    addToolPathWithTwoSegments();
+    makeCurrent(at(1, at(0)));
+    EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/toolpath.png"));
+
+    EXPECT_EQ(call(changeItemInTreeId, {text(u"Renamed")}), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Toolpath1"));
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Renamed"));
+    EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/Invalid.png"));
+}
+
+TEST_F(ControlTest, WithoutCurrentItemRenamingAndRemovingChangeNothing) {
+    addToolPathWithTwoSegments();
+    view.setCurrentIndex(QModelIndex());
+    EXPECT_EQ(call(changeItemInTreeId, {text(u"Renamed")}), S_OK);
+    EXPECT_EQ(call(removeItemFromTreeId), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Toolpath1"));
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Nodes");
+}
+
+TEST_F(ControlTest, RemoveItemFromTreeRemovesTheCurrentRow) {
+    addToolPathWithTwoSegments();
+    makeCurrent(at(0, at(0)));
+    EXPECT_EQ(call(removeItemFromTreeId), S_OK);
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg2"));
+    makeCurrent(at(0));
+    EXPECT_EQ(call(removeItemFromTreeId), S_OK);
+    EXPECT_THAT(names(), IsEmpty());
+}
+
+TEST_F(ControlTest, UpdateModelBuildsOneCollapsedToolPathItemWithItsSegmentsInOrder) {
+    call(addToolPathToTreeId, {text(u"Old")});
+    FakeToolPath empty("Empty", {});
+    EXPECT_EQ(call(updateModelId, {interfacePointer(&empty)}), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Empty"));
+    EXPECT_EQ(model.rowCount(at(0)), 0);
+
+    FakeToolPath three("Toolpath1", {"C", "A", "B"});
+    EXPECT_EQ(call(updateModelId, {interfacePointer(&three)}), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Toolpath1"));
+    EXPECT_THAT(names(at(0)), ElementsAre("C", "A", "B"));
+    EXPECT_FALSE(view.isExpanded(at(0)));
+
+    EXPECT_EQ(call(updateModelId, {interfacePointer(nullptr)}), S_OK);
+    EXPECT_EQ(call(updateModelId, {interfacePointer(&callback)}), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Toolpath1"));
+}
+
+TEST_F(ControlTest, IconsShowTheValidityTheHandedOverToolPathReports) {
+    ensureApplication();
+    FakeToolPath toolPath("Toolpath1", {"Good", "Bad"});
+    toolPath.invalidNames = {"Toolpath1", "Bad"};
+    call(updateModelId, {interfacePointer(&toolPath)});
+    EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
+
+    call(resetExternalModelId, {interfacePointer(&toolPath)});
+    EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png"));
+    EXPECT_TRUE(showsResource(at(0, at(0)).data(Qt::DecorationRole), ":/icons/toolpath.png"));
+    EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/Invalid.png"));
+
+    FakeToolPath allValid("Toolpath1", {"Good", "Bad"});
+    call(resetExternalModelId, {interfacePointer(nullptr)});
+    call(resetExternalModelId, {interfacePointer(&callback)});
+    EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png"));
+    call(resetExternalModelId, {interfacePointer(&allValid)});
+    EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
+}
+
+TEST_F(ControlTest, UpdateViewAnnouncesANewLayoutOfTheTree) {
+    int layouts = 0;
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&layouts] { ++layouts; });
+    EXPECT_EQ(call(updateViewId), S_OK);
+    EXPECT_EQ(layouts, 1);
+}
+
+TEST_F(ControlTest, SetDisableTreeDisablesAndEnablesTheView) {
+    EXPECT_EQ(call(setDisableTreeId, {boolean(true)}), S_OK);
+    EXPECT_FALSE(view.isEnabled());
+    EXPECT_EQ(call(setDisableTreeId, {boolean(false)}), S_OK);
+    EXPECT_TRUE(view.isEnabled());
+}
+
+TEST_F(ControlTest, SetCallbackTakesReferencesItNeverReleasesAndNullKeepsThePreviousOne) {
+    EXPECT_EQ(call(setCallbackId, {interfacePointer(&callback)}), S_OK);
+    const ULONG taken = callback.references;
+    EXPECT_GT(taken, 0u);
+    EXPECT_EQ(call(setCallbackId, {interfacePointer(nullptr)}), S_OK);
+    EXPECT_EQ(call(addSegmentId), S_OK);
+    EXPECT_THAT(callback.calls, ElementsAre("addSegment()"));
+
+    control.Release();
+    EXPECT_EQ(callback.references, taken);
+}
+
+TEST_F(ControlTest, RemoveAndEditPassTheCurrentNameAsUtf8AndLeaveTheTreeToTheAddIn) {
+    call(setCallbackId, {interfacePointer(&callback)});
+    call(addToolPathToTreeId, {text(u"Bahn \u00e4")});
+    makeCurrent(at(0));
+    call(addSegmentToTreeId, {text(u"Naht \u20ac")});
+    call(removeItemId);
+    makeCurrent(at(0, at(0)));
+    call(removeItemId);
+    call(changeSegmentId);
+    EXPECT_THAT(callback.calls,
+                ElementsAre("removeItem(Bahn \xC3\xA4)", "removeItem(Naht \xE2\x82\xAC)",
+                            "changeSegment(Naht \xE2\x82\xAC)"));
+    EXPECT_THAT(names(at(0)), ElementsAre(QString::fromUtf8("Naht \xE2\x82\xAC")));
+}
+
+TEST_F(ControlTest, TheAddInRemovingTheItemDuringRemoveItemIsSeenAtOnce) {
+    call(setCallbackId, {interfacePointer(&callback)});
+    addToolPathWithTwoSegments();
+    makeCurrent(at(0, at(0)));
+    callback.during = [this] { call(removeItemFromTreeId); };
+    EXPECT_EQ(call(removeItemId), S_OK);
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg2"));
+}
+
+TEST_F(ControlTest, AnExceptionFromTheAddInsRemoveItemStaysInTheControl) {
+    call(setCallbackId, {interfacePointer(&callback)});
+    addToolPathWithTwoSegments();
+    makeCurrent(at(1, at(0)));
+    callback.during = [] { throw Utils::Failed("Cannot remove"); };
+    EXPECT_EQ(call(removeItemId), S_OK);
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));
+}
+
+TEST_F(ControlTest, AnExceptionFromAddToolPathReturnsAsDispatchExceptionWithItsText) {
+    call(setCallbackId, {interfacePointer(&callback)});
+    callback.during = [] { throw Utils::Failed("Page already open"); };
+    EXCEPINFO exception{};
+    EXPECT_EQ(invoke(*control, addToolPathId, {}, &exception), DISP_E_EXCEPTION);
+    EXPECT_EQ(std::u16string(exception.bstrDescription), u"Page already open");
+    EXPECT_EQ(std::u16string(exception.bstrSource), u"ToolPathTree");
+    EXPECT_EQ(exception.scode, E_FAIL);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrSource);
+}
+
+TEST_F(ControlTest, WithoutCallbackTheMenuSlotsDoNothing) {
+    addToolPathWithTwoSegments();
+    makeCurrent(at(0, at(0)));
+    for (DISPID id :
+         {addToolPathId, addSegmentId, removeItemId, changeToolPathId, changeSegmentId}) {
+        EXPECT_EQ(call(id), S_OK) << "id " << id;
+    }
+    EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));
+}
+
+TEST_F(ControlTest, ResizingTheControlLeavesAMarginOfFiveAroundTheView) {
+    widget.resize(200, 100);
+    widget.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.geometry(), QRect(5, 5, 190, 90));
+}
+
+} // namespace

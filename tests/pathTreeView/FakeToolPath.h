@@ -1,0 +1,49 @@
+// A toolpath as the control reads it: a name, segment names, and the names it reports invalid.
+#pragma once
+
+#include "utils/IToolPathModelAdapter.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace PathTreeViewTest {
+
+class FakeToolPath : public IToolPathModelAdapter {
+public:
+    FakeToolPath(std::string name, std::vector<std::string> segments)
+        : name_(std::move(name)), segments_(std::move(segments)) {}
+
+    HRESULT QueryInterface(REFIID riid, void** object) override {
+        if (!object) {
+            return E_POINTER;
+        }
+        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IToolPathModelAdapter>()) {
+            *object = static_cast<IToolPathModelAdapter*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return ++references; }
+    ULONG Release() override { return --references; }
+
+    const char* getName() const override { return name_.c_str(); }
+    std::uint64_t getSegmentCount() const override { return segments_.size(); }
+    const char* getSegmentName(std::uint64_t index) const override {
+        return index < segments_.size() ? segments_[index].c_str() : "";
+    }
+    std::int32_t getItemStatus(const char* itemName) const override {
+        return invalidNames.count(itemName) ? 1 : 0;
+    }
+
+    std::set<std::string> invalidNames;
+    ULONG references = 0;
+
+private:
+    std::string name_;
+    std::vector<std::string> segments_;
+};
+
+} // namespace PathTreeViewTest
