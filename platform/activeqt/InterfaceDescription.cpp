@@ -53,7 +53,8 @@ QString classDescription(const QAxFactory& factory, const QString& key) {
     text += "    [\n        uuid(" + plain(factory.interfaceID(key)) + "),\n";
     text += "        helpstring(\"" + key + " Interface\")\n    ]\n";
     text += "    dispinterface I" + key + "\n    {\n    properties:\n    methods:\n";
-    for (const auto& member : DispatchTable(*metaObject).members()) {
+    const DispatchTable table(*metaObject);
+    for (const auto& member : table.members()) {
         text += method(*metaObject, member);
     }
     text += "    };\n\n";

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <memory>
 
 namespace qax {
 
@@ -17,7 +16,7 @@ struct OwnApplication {
     char option[10] = "-platform";
     char platform[10] = "offscreen";
     char* argv[4] = {name, option, platform, nullptr};
-    std::unique_ptr<QApplication> application;
+    QApplication* application = nullptr;
 };
 
 OwnApplication& ownApplication() {
@@ -36,7 +35,7 @@ void ensureApplication() {
     if (chosen && *chosen) {
         own.argc = 1;
     }
-    own.application = std::make_unique<QApplication>(own.argc, own.argv);
+    own.application = new QApplication(own.argc, own.argv);
 }
 
 } // namespace qax
