@@ -5,7 +5,7 @@
 
 namespace {
 
-using PlatformTest::classLibraryFailureOf;
+using TestSupport::classLibraryFailureOf;
 using ComBSTR = PlatformTest::LeakCheck;
 
 TEST_F(ComBSTR, LengthZeroGivesANullStringAndANegativeLengthIsInvalid) {

@@ -1,13 +1,13 @@
 #include "ClassLibraryFailure.h"
-#include "CountedDispatch.h"
 #include "LeakCheck.h"
+#include "TestComObject.h"
 
 #include <atl/ComVariant.h>
 
 namespace {
 
-using PlatformTest::classLibraryFailureOf;
-using PlatformTest::CountedDispatch;
+using TestSupport::classLibraryFailureOf;
+using CountedDispatch = TestSupport::CountedObject<IDispatch>;
 using ComVariant = PlatformTest::LeakCheck;
 
 TEST_F(ComVariant, ScalarsGetTheirTypes) {

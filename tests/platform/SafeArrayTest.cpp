@@ -1,5 +1,5 @@
-#include "CountedDispatch.h"
 #include "LeakCheck.h"
+#include "TestComObject.h"
 
 #include <com/Bstr.h>
 #include <com/SafeArray.h>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using PlatformTest::CountedDispatch;
+using CountedDispatch = TestSupport::CountedObject<IDispatch>;
 using SafeArray = PlatformTest::LeakCheck;
 
 struct FlagCase {

@@ -1,12 +1,12 @@
-#include "CountedDispatch.h"
 #include "LeakCheck.h"
+#include "TestComObject.h"
 
 #include <com/Bstr.h>
 #include <com/Variant.h>
 
 namespace {
 
-using PlatformTest::CountedDispatch;
+using CountedDispatch = TestSupport::CountedObject<IDispatch>;
 using Variant = PlatformTest::LeakCheck;
 
 TEST_F(Variant, LayoutIsTypeThreeReservedWordsAndAnEightByteValue) {
