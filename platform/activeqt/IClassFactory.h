@@ -1,14 +1,4 @@
-// The class factory interface through which a client creates the objects of a server.
+// The server's class factories answer the COM library's factory interface.
 #pragma once
 
-#include <com/Unknown.h>
-
-struct IClassFactory : public IUnknown {
-    virtual HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) = 0;
-    virtual HRESULT LockServer(BOOL lock) = 0;
-
-protected:
-    ~IClassFactory() = default;
-};
-
-COM_INTERFACE_IID(IClassFactory, "00000001-0000-0000-C000-000000000046");
+#include <com/ClassFactory.h>
