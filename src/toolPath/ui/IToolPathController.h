@@ -1,0 +1,19 @@
+// What the toolpath page edits and how its result is applied: a new toolpath or the
+// document's own.
+#pragma once
+
+#include "ui/ToolPathValues.h"
+
+#include <string>
+
+struct IToolPathController {
+    // The values the page shows when it opens.
+    virtual ToolPathValues initialValues() const = 0;
+    // Empty when done, otherwise the text of what failed; what was done before the failure
+    // stays done.
+    virtual std::string apply(const ToolPathValues& values) = 0;
+    // Names are compared byte for byte.
+    virtual bool isNameValid(const std::string& name) const = 0;
+    virtual void setTreeDisabled(bool disabled) = 0;
+    virtual ~IToolPathController() = default;
+};
