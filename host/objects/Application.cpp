@@ -5,12 +5,17 @@
 #include "objects/VariantArrays.h"
 #include "ui/PropertyPage.h"
 
+#include <sldworks/Events.h>
+
 #include <algorithm>
 
 namespace swhost {
 
 Application::Application(std::shared_ptr<Session> session)
-    : ComObject(session), mathUtility_(new MathUtility(session)), commandManagers_(session) {}
+    : ComObject(session), mathUtility_(new MathUtility(session)), commandManagers_(session),
+      events_(std::make_unique<events::EventSource>(
+          session, static_cast<IConnectionPointContainer*>(this),
+          std::vector<IID>{SldWorks::DIID_DSldWorksEvents})) {}
 
 Application::~Application() {
     for (const auto& document : documents_) {
@@ -38,7 +43,26 @@ Document* Application::open(std::shared_ptr<model::Document> model, bool withVie
         new Document(sharedSession(), std::move(model), withView ? nextWindow_++ : 0));
     documents_.push_back(document);
     active_ = document;
+    announceOpening(document);
     return document;
+}
+
+void Application::announceOpening(Document* document) {
+    // The document may be closed by a handler; it lives on in `held` meanwhile.
+    const CComPtr<Document> held(document);
+    const auto announceApplication = [&] {
+        const auto& model = document->model();
+        events_->fire(SldWorks::DIID_DSldWorksEvents,
+                      SldWorks::DISPID_DSldWorksEvents_DocumentLoadNotify2,
+                      {model.title(), model.path});
+    };
+    if (openEvents_ == OpenEvents::ApplicationFirst) {
+        announceApplication();
+        document->fire(events::DocumentEvent::Load);
+    } else {
+        document->fire(events::DocumentEvent::Load);
+        announceApplication();
+    }
 }
 
 void Application::activate(Document* document) {
@@ -53,6 +77,7 @@ void Application::close(Document* document) {
         return;
     }
     CComPtr<Document> closing = *found;
+    closing->fire(events::DocumentEvent::Destroy);
     std::vector<CComPtr<Document>> open;
     for (const auto& other : documents_) {
         if (other != closing) {
@@ -68,7 +93,21 @@ void Application::close(Document* document) {
 }
 
 void Application::save(Document* document, const std::string& path) {
+    const CComPtr<Document> held(document);
+    document->fire(events::DocumentEvent::Save);
     files::saveDocument(document->model(), path.empty() ? document->model().path : path);
+}
+
+void Application::reload(Document* document) {
+    const CComPtr<Document> held(document);
+    const std::string path = document->model().path;
+    if (path.empty()) {
+        throw std::runtime_error("the document has no file to reload");
+    }
+    const auto loaded = files::loadDocument(path);
+    loaded->path = path;
+    document->model() = std::move(*loaded);
+    document->fire(events::DocumentEvent::Reload);
 }
 
 HRESULT Application::get_IActiveDoc2(SldWorks::IModelDoc2** retval) {
@@ -171,6 +210,19 @@ HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispat
             return active_->state().pages().create(Title, Options, Handler, Errors, retval);
         },
         retval);
+}
+
+HRESULT Application::EnumConnectionPoints(IEnumConnectionPoints** points) {
+    if (points != nullptr) {
+        *points = nullptr;
+    }
+    return E_NOTIMPL;
+}
+
+HRESULT Application::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {
+    return answer(
+        "IConnectionPointContainer::FindConnectionPoint",
+        [&] { return events_->find(riid, point); }, point);
 }
 
 } // namespace swhost

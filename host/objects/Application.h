@@ -1,11 +1,13 @@
 #pragma once
 
+#include "events/EventSource.h"
 #include "objects/Document.h"
 #include "objects/HostObject.h"
 #include "objects/MathUtility.h"
 #include "ui/CommandManager.h"
 
 #include <atl/ComPtr.h>
+#include <com/ConnectionPoint.h>
 #include <sldworks/Application.h>
 
 #include <memory>
@@ -15,9 +17,14 @@
 namespace swhost {
 
 // The host application: its open documents, the active one among them, the math utility and
-// the command managers of the add-ins. Tests open, activate, save and close documents here.
-class Application final : public ComObject<SldWorks::ISldWorks> {
+// the command managers of the add-ins. Tests open, activate, save, rebuild, reload and close
+// documents here, which fires the application's and the documents' events.
+class Application final : public ComObject<SldWorks::ISldWorks, IConnectionPointContainer> {
 public:
+    // Which a newly opened document fires first: its LoadFromStorageNotify or the
+    // application's DocumentLoadNotify2.
+    enum class OpenEvents { StorageFirst, ApplicationFirst };
+
     explicit Application(std::shared_ptr<Session> session);
     ~Application() override;
 
@@ -27,16 +34,24 @@ public:
     const char* kind() const override { return "Application"; }
     using HostObject::session;
 
-    // Opens the file (an open document with that path is given back as it is) and makes it
-    // the active document. Throws std::runtime_error for a file that cannot be loaded.
+    // Opens the file (an open document with that path is given back as it is, firing
+    // nothing) and makes it the active document. Throws std::runtime_error for a file that
+    // cannot be loaded.
     Document* open(const std::string& path, bool withView = true);
     // Opens a document built in memory; it has no file until it is saved.
     Document* open(std::shared_ptr<model::Document> model, bool withView = true);
     void activate(Document* document);
-    // The document stays callable for those who hold it; its selection is dropped.
+    // The document stays callable for those who hold it; its selection is dropped and its
+    // feature-manager tabs go. Fires DestroyNotify and DestroyNotify2 first.
     void close(Document* document);
-    // Writes the document to the path (its own path when empty).
+    // Fires SaveToStorageNotify, then writes the document to the path (its own path when
+    // empty).
     void save(Document* document, const std::string& path = {});
+    // Reads the document's file again into the same document, then fires FileReloadNotify.
+    // Throws std::runtime_error for a document without a file or a file that cannot be loaded.
+    void reload(Document* document);
+    void setOpenEvents(OpenEvents order) { openEvents_ = order; }
+    events::EventSource& events() { return *events_; }
 
     // In opening order.
     const std::vector<CComPtr<Document>>& documents() const { return documents_; }
@@ -57,13 +72,20 @@ public:
     HRESULT CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors,
                                       IDispatch** retval) override;
 
+    HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
+    HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
+
 private:
+    void announceOpening(Document* document);
+
     std::vector<CComPtr<Document>> documents_;
     Document* active_ = nullptr;
     CComPtr<MathUtility> mathUtility_;
     ui::CommandManagers commandManagers_;
     std::string revision_ = "27.3.0";
     LONGLONG nextWindow_ = 0x10000;
+    std::unique_ptr<events::EventSource> events_;
+    OpenEvents openEvents_ = OpenEvents::StorageFirst;
 };
 
 } // namespace swhost

@@ -12,7 +12,10 @@ Document::Document(std::shared_ptr<Session> session, std::shared_ptr<model::Docu
                    LONGLONG window)
     : ComObject(session), state_(std::make_shared<DocumentState>(session, std::move(model))),
       extension_(new DocumentExtension(session, state_)),
-      selection_(new SelectionManager(session, state_)) {
+      selection_(new SelectionManager(session, state_)),
+      events_(std::make_unique<events::EventSource>(
+          session, static_cast<IConnectionPointContainer*>(this),
+          std::vector<IID>{events::documentEvents(state_->model->type)})) {
     if (window != 0) {
         view_ = new ModelView(session, window);
     }
@@ -89,6 +92,18 @@ HRESULT Document::get_ActiveView(IDispatch** retval) {
         retval);
 }
 
+void Document::rebuild() {
+    ++rebuilds_;
+    fire(events::DocumentEvent::Rebuild);
+}
+
+void Document::fire(events::DocumentEvent event) {
+    const LONG type = model().type;
+    for (const DISPID dispid : events::dispidsOf(type, event)) {
+        events_->fire(events::documentEvents(type), dispid);
+    }
+}
+
 HRESULT Document::ForceRebuild3(VARIANT_BOOL, VARIANT_BOOL* retval) {
     return answer(
         "IModelDoc2::ForceRebuild3",
@@ -96,7 +111,7 @@ HRESULT Document::ForceRebuild3(VARIANT_BOOL, VARIANT_BOOL* retval) {
             if (retval == nullptr) {
                 return E_POINTER;
             }
-            ++rebuilds_;
+            rebuild();
             *retval = VARIANT_TRUE;
             return S_OK;
         },
@@ -207,6 +222,19 @@ HRESULT Document::put_FeatureManagerSplitterPosition(double Position) {
         splitterPosition_ = Position;
         return S_OK;
     });
+}
+
+HRESULT Document::EnumConnectionPoints(IEnumConnectionPoints** points) {
+    if (points != nullptr) {
+        *points = nullptr;
+    }
+    return E_NOTIMPL;
+}
+
+HRESULT Document::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {
+    return answer(
+        "IConnectionPointContainer::FindConnectionPoint",
+        [&] { return events_->find(riid, point); }, point);
 }
 
 } // namespace swhost

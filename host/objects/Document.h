@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/DocumentEvents.h"
+#include "events/EventSource.h"
 #include "objects/DocumentExtension.h"
 #include "objects/DocumentState.h"
 #include "objects/HostObject.h"
@@ -7,15 +9,17 @@
 #include "objects/SelectionManager.h"
 
 #include <atl/ComPtr.h>
+#include <com/ConnectionPoint.h>
 #include <sldworks/Document.h>
 
+#include <memory>
 #include <vector>
 
 namespace swhost {
 
 // An open part or assembly: one object for as long as anybody holds it, callable after it was
-// closed.
-class Document final : public ComObject<SldWorks::IModelDoc2> {
+// closed. It fires its type's document events.
+class Document final : public ComObject<SldWorks::IModelDoc2, IConnectionPointContainer> {
 public:
     // Without a window the document has no view: no active view and no first view.
     Document(std::shared_ptr<Session> session, std::shared_ptr<model::Document> model,
@@ -31,6 +35,10 @@ public:
     // then its own id. Null when they name nothing.
     CComPtr<IDispatch> object(const std::vector<model::ObjectId>& ids) const;
     int rebuilds() const { return rebuilds_; }
+    // A rebuild as the user asks for it; ForceRebuild3 does the same.
+    void rebuild();
+    events::EventSource& events() { return *events_; }
+    void fire(events::DocumentEvent event);
     double splitterPosition() const { return splitterPosition_; }
 
     HRESULT GetType(LONG* retval) override;
@@ -52,11 +60,15 @@ public:
     HRESULT get_ModelViewManager(SldWorks::IModelViewManager** retval) override;
     HRESULT put_FeatureManagerSplitterPosition(double Position) override;
 
+    HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
+    HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
+
 private:
     std::shared_ptr<DocumentState> state_;
     CComPtr<DocumentExtension> extension_;
     CComPtr<SelectionManager> selection_;
     CComPtr<ModelView> view_;
+    std::unique_ptr<events::EventSource> events_;
     int rebuilds_ = 0;
     double splitterPosition_ = 0.0;
 };
