@@ -76,16 +76,8 @@ void getSegmentEndPoints(IDispatch* element, Point& start, Point& end) {
 }
 
 void getCurveFinitePoints(gsl::not_null<ICurve*> curve, Point& start, Point& end) {
-    double startParameter = 0.0;
-    double endParameter = 0.0;
-    VARIANT_BOOL isClosed = VARIANT_FALSE;
-    VARIANT_BOOL isPeriodic = VARIANT_FALSE;
-    VARIANT_BOOL success = VARIANT_FALSE;
-    const HRESULT hr =
-        curve->GetEndParams(&startParameter, &endParameter, &isClosed, &isPeriodic, &success);
-    if (hr != S_OK || !toBool(success)) {
-        throw Utils::Failed("Can't get curve parameters. In function getCurveFinitePoints().");
-    }
-    setFromCoordinates(start, getCurvePointEvaluate(curve, startParameter));
-    setFromCoordinates(end, getCurvePointEvaluate(curve, endParameter));
+    const auto parameters = getCurveEndParameters(
+        curve, "Can't get curve parameters. In function getCurveFinitePoints().");
+    setFromCoordinates(start, getCurvePointEvaluate(curve, parameters[0]));
+    setFromCoordinates(end, getCurvePointEvaluate(curve, parameters[1]));
 }

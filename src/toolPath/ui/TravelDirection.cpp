@@ -158,18 +158,10 @@ bool isPointSplineEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISke
 }
 
 bool isPointStartOrEndOnCurve(gsl::not_null<ICurve*> curve, const Point& point) {
-    double startParameter = 0.0;
-    double endParameter = 0.0;
-    VARIANT_BOOL isClosed = VARIANT_FALSE;
-    VARIANT_BOOL isPeriodic = VARIANT_FALSE;
-    VARIANT_BOOL success = VARIANT_FALSE;
-    const HRESULT hr =
-        curve->GetEndParams(&startParameter, &endParameter, &isClosed, &isPeriodic, &success);
-    if (hr != S_OK || !toBool(success)) {
-        throw Utils::Failed("Can't get curve parameters. In function isPointStartOrEndOnCurve().");
-    }
-    const Point start = pointAt(getCurvePointEvaluate(curve, startParameter));
-    const Point end = pointAt(getCurvePointEvaluate(curve, endParameter));
+    const auto parameters = getCurveEndParameters(
+        curve, "Can't get curve parameters. In function isPointStartOrEndOnCurve().");
+    const Point start = pointAt(getCurvePointEvaluate(curve, parameters[0]));
+    const Point end = pointAt(getCurvePointEvaluate(curve, parameters[1]));
     return isEqual(start, point, coordinateTolerance) || isEqual(end, point, coordinateTolerance);
 }
 

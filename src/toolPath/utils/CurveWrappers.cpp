@@ -30,3 +30,17 @@ double getCurveReverseEval(ICurve* curve, double x, double y, double z) {
                   "getCurveReverseEval().");
     return parameter;
 }
+
+std::array<double, 2> getCurveEndParameters(ICurve* curve, const std::string& message) {
+    double startParameter = 0.0;
+    double endParameter = 0.0;
+    VARIANT_BOOL isClosed = VARIANT_FALSE;
+    VARIANT_BOOL isPeriodic = VARIANT_FALSE;
+    VARIANT_BOOL success = VARIANT_FALSE;
+    const HRESULT hr =
+        curve->GetEndParams(&startParameter, &endParameter, &isClosed, &isPeriodic, &success);
+    if (hr != S_OK || !toBool(success)) {
+        throw Utils::Failed(message);
+    }
+    return {startParameter, endParameter};
+}
