@@ -20,10 +20,22 @@ struct ShellExecution {
     INT show = 0;
 };
 
+// A message box as the caller asked for it; a null text is left unset.
+struct MessageBoxRecord {
+    HWND owner = nullptr;
+    std::optional<com::WString> text;
+    std::optional<com::WString> caption;
+    UINT style = 0;
+};
+
 struct DesktopJournal {
     std::vector<ShellExecution> shellExecutions;
+    std::vector<MessageBoxRecord> messageBoxes;
 
-    void clear() { shellExecutions.clear(); }
+    void clear() {
+        shellExecutions.clear();
+        messageBoxes.clear();
+    }
 };
 
 // One journal for the whole process, the host and every module it loads.
