@@ -43,7 +43,7 @@ HRESULT invokeMethod(IDispatch* object, DISPID id,
     if (object == nullptr) {
         _com_issue_error(E_POINTER);
     }
-    // The callee reads the last argument first.
+    // DISPPARAMS holds the arguments last first.
     std::vector<VARIANT> reversed;
     reversed.reserve(arguments.size());
     for (auto it = arguments.end(); it != arguments.begin();) {
@@ -56,7 +56,8 @@ HRESULT invokeMethod(IDispatch* object, DISPID id,
     HRESULT hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters,
                                 nullptr, &exception, &argumentError);
     freeTexts(exception);
-    if (hr == DISP_E_EXCEPTION && exception.scode != 0) {
+    // An exception stays a failure even when its information carries a success code.
+    if (hr == DISP_E_EXCEPTION && FAILED(exception.scode)) {
         hr = exception.scode;
     }
     if (FAILED(hr)) {

@@ -29,7 +29,7 @@ private:
 
 // Calls the method `id` of `object` with the arguments in their natural order, without named
 // arguments and without reading a result. A failure code throws _com_error: for
-// DISP_E_EXCEPTION the code the callee put into the exception information when it gave one.
+// DISP_E_EXCEPTION the failure code the callee put into the exception information, if any.
 // A success code is returned, S_FALSE included. A null object throws E_POINTER.
 HRESULT invokeMethod(IDispatch* object, DISPID id,
                      std::initializer_list<DispatchArgument> arguments = {});

@@ -91,6 +91,7 @@ TEST(DispatchMethodTest, FailuresThrowTheirCodeAndSuccessCodesAreAnswered) {
         {DISP_E_MEMBERNOTFOUND, 0, DISP_E_MEMBERNOTFOUND},
         {DISP_E_EXCEPTION, ownFailure, ownFailure},
         {DISP_E_EXCEPTION, 0, DISP_E_EXCEPTION},
+        {DISP_E_EXCEPTION, S_FALSE, DISP_E_EXCEPTION},
         {S_OK, 0, S_OK},
         {S_FALSE, 0, S_OK},
     };
