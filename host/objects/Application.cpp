@@ -19,6 +19,7 @@ Application::Application(std::shared_ptr<Session> session)
 
 Application::~Application() {
     for (const auto& document : documents_) {
+        document->modelViewManager().removeTabs();
         document->state().closed = true;
         document->state().clearSelection(true);
     }
@@ -85,6 +86,7 @@ void Application::close(Document* document) {
         }
     }
     documents_.swap(open);
+    closing->modelViewManager().removeTabs();
     closing->state().closed = true;
     closing->state().clearSelection(true);
     if (active_ == document) {

@@ -13,6 +13,7 @@ Document::Document(std::shared_ptr<Session> session, std::shared_ptr<model::Docu
     : ComObject(session), state_(std::make_shared<DocumentState>(session, std::move(model))),
       extension_(new DocumentExtension(session, state_)),
       selection_(new SelectionManager(session, state_)),
+      viewManager_(new ModelViewManager(session)),
       events_(std::make_unique<events::EventSource>(
           session, static_cast<IConnectionPointContainer*>(this),
           std::vector<IID>{events::documentEvents(state_->model->type)})) {
@@ -211,8 +212,8 @@ HRESULT Document::get_ModelViewManager(SldWorks::IModelViewManager** retval) {
             if (retval == nullptr) {
                 return E_POINTER;
             }
-            *retval = nullptr;
-            return E_NOTIMPL;
+            *retval = handOut<SldWorks::IModelViewManager>(viewManager_);
+            return S_OK;
         },
         retval);
 }

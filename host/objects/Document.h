@@ -6,6 +6,7 @@
 #include "objects/DocumentState.h"
 #include "objects/HostObject.h"
 #include "objects/ModelView.h"
+#include "objects/ModelViewManager.h"
 #include "objects/SelectionManager.h"
 
 #include <atl/ComPtr.h>
@@ -38,6 +39,7 @@ public:
     // A rebuild as the user asks for it; ForceRebuild3 does the same.
     void rebuild();
     events::EventSource& events() { return *events_; }
+    ModelViewManager& modelViewManager() const { return *viewManager_; }
     void fire(events::DocumentEvent event);
     double splitterPosition() const { return splitterPosition_; }
 
@@ -56,7 +58,7 @@ public:
                                 IUnknown** retval) override;
     // What the streams handed out for storing hold becomes the document's stream of that name.
     HRESULT IRelease3rdPartyStorage(BSTR StreamName, VARIANT_BOOL* retval) override;
-    // Feature-manager tabs are not offered yet.
+    // Answered for closed documents too; their tabs are gone.
     HRESULT get_ModelViewManager(SldWorks::IModelViewManager** retval) override;
     HRESULT put_FeatureManagerSplitterPosition(double Position) override;
 
@@ -68,6 +70,7 @@ private:
     CComPtr<DocumentExtension> extension_;
     CComPtr<SelectionManager> selection_;
     CComPtr<ModelView> view_;
+    CComPtr<ModelViewManager> viewManager_;
     std::unique_ptr<events::EventSource> events_;
     int rebuilds_ = 0;
     double splitterPosition_ = 0.0;

@@ -1,0 +1,61 @@
+#include "objects/ModelViewManager.h"
+
+#include "objects/Text.h"
+
+#include <com/ComCreation.h>
+
+#include <filesystem>
+
+namespace swhost {
+
+std::vector<FeatureManagerTab*> ModelViewManager::openTabs() const {
+    std::vector<FeatureManagerTab*> open;
+    for (const auto& tab : tabs_) {
+        if (!tab->deleted()) {
+            open.push_back(tab);
+        }
+    }
+    return open;
+}
+
+void ModelViewManager::removeTabs() {
+    for (auto* tab : openTabs()) {
+        tab->remove();
+    }
+}
+
+HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId, BSTR LicenseKey,
+                                                   BSTR ToolTip, LONG WhichPane,
+                                                   SldWorks::IFeatMgrView** retval) {
+    return answer(
+        "IModelViewManager::CreateFeatureMgrControl2",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = nullptr;
+            CLSID clsid{};
+            const HRESULT parsed = CLSIDFromString(ClassId == nullptr ? u"" : ClassId, &clsid);
+            if (FAILED(parsed)) {
+                return parsed;
+            }
+            CComPtr<IUnknown> control;
+            const HRESULT created =
+                CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, com::iidOf<IUnknown>(),
+                                 reinterpret_cast<void**>(&control.p));
+            if (FAILED(created) || !control) {
+                return FAILED(created) ? created : E_UNEXPECTED;
+            }
+            TabRequest request{toUtf8(BitmapFile), toUtf8(ClassId), toUtf8(LicenseKey),
+                               toUtf8(ToolTip),    WhichPane,       false};
+            std::error_code ignored;
+            request.bitmapFileExisted =
+                std::filesystem::is_regular_file(request.bitmapFile, ignored);
+            tabs_.emplace_back(new FeatureManagerTab(sharedSession(), std::move(request), control));
+            *retval = handOut<SldWorks::IFeatMgrView>(tabs_.back());
+            return S_OK;
+        },
+        retval);
+}
+
+} // namespace swhost
