@@ -1,0 +1,150 @@
+#include "ui/ToolPathPropertyPageHandler.h"
+
+#include "swImplementation/Document.h"
+#include "swImplementation/SelectOptions.h"
+#include "utils/Exceptions.h"
+
+#include <atl/ComBSTR.h>
+
+#include <gsl/gsl>
+
+#include <utility>
+
+namespace Ui::Details {
+
+namespace {
+
+using CadAbstractionLayer::ValidityStatus;
+
+constexpr LONG selectionColor = 104;
+constexpr std::int32_t coordinateSystemFilter = 61;
+constexpr std::int32_t coordinateSystemMark = 32;
+constexpr std::uint32_t lengthUnit = 3;
+constexpr double smallestPositive = 1e-5;
+
+const CComBSTR nameCaption(u"Name");
+const CComBSTR nameTip(u"Set toolpath name");
+const CComBSTR coordinateSystemCaption(u"Part Coordinate System");
+const CComBSTR coordinateSystemTip(u"You can specify the coordinate system relative to which "
+                                   u"sketch tessellation will be considered");
+const CComBSTR clearanceHeightCaption(u"Clearance Height");
+const CComBSTR clearanceHeightTip(
+    u"Specifies the height by which the tool moves before the start of the first sketch.");
+const CComBSTR retractHeightCaption(u"Retract Height");
+const CComBSTR
+    retractHeightTip(u"Sets the height that the tool moves before the start of the next sketch.");
+const CComBSTR tcpSpeedCaption(u"TCP Speed, per second");
+const CComBSTR tcpSpeedTip(u"Set the tool speed for this sketch");
+const CComBSTR toolHeightCaption(u"Tool Height");
+const CComBSTR toolHeightTip(u"Sets the height of the tool on the specified sketch");
+const CComBSTR toleranceCaption(u"Tolerance");
+const CComBSTR toleranceTip(u"Sets the tessellation accuracy of the specified sketch.");
+const CComBSTR freeMovementSpeedCaption(u"Free Movement Speed, per second");
+const CComBSTR freeMovementSpeedTip(u"Set the tool speed for this sketch between segment");
+
+} // namespace
+
+void ToolPathPropertyPageHandler::createControls(SldWorks::IPropertyManagerPage2* hostPage,
+                                                 SolidWorksImplementation::Document* pageDocument) {
+    setPage(hostPage, pageDocument);
+    document = pageDocument;
+    nameBox = addTextEdit(hostPage, nameCaption, nameTip);
+    coordinateSystemBox =
+        addSelectionBox(hostPage, coordinateSystemCaption, coordinateSystemTip, selectionColor,
+                        {coordinateSystemFilter}, coordinateSystemMark);
+    nameRuleId = validator.add(nameBox.get(), [this](IDataSource& fired) {
+        if (!controller) {
+            return ValidityStatus::Valid;
+        }
+        return validateName(dynamic_cast<TextEdit&>(fired), *controller);
+    });
+    clearanceHeightBox =
+        addNumberBox(hostPage, clearanceHeightCaption, clearanceHeightTip, lengthUnit);
+    retractHeightBox = addNumberBox(hostPage, retractHeightCaption, retractHeightTip, lengthUnit);
+    tcpSpeedBox = addNumberBox(hostPage, tcpSpeedCaption, tcpSpeedTip, lengthUnit);
+    tcpSpeedBox->setMinimum(smallestPositive);
+    toolHeightBox = addNumberBox(hostPage, toolHeightCaption, toolHeightTip, lengthUnit);
+    toleranceBox = addNumberBox(hostPage, toleranceCaption, toleranceTip, lengthUnit);
+    toleranceBox->setMinimum(smallestPositive);
+    freeMovementSpeedBox =
+        addNumberBox(hostPage, freeMovementSpeedCaption, freeMovementSpeedTip, lengthUnit);
+    freeMovementSpeedBox->setMinimum(smallestPositive);
+}
+
+void ToolPathPropertyPageHandler::setController(
+    std::shared_ptr<IToolPathController> newController) {
+    controller = std::move(newController);
+}
+
+ValidityStatus ToolPathPropertyPageHandler::validateName(const TextEdit& box,
+                                                         const IToolPathController& controller) {
+    const std::string name = box.value();
+    if (name.empty()) {
+        return ValidityStatus::Invalid;
+    }
+    return controller.isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
+}
+
+void ToolPathPropertyPageHandler::tabClicked() {}
+
+bool ToolPathPropertyPageHandler::collectValues() {
+    validator.validateAll();
+    if (validator.combinedStatus() == ValidityStatus::Invalid) {
+        updateMessage();
+        return false;
+    }
+    ToolPathValues collected;
+    collected.name = nameBox->value();
+    collected.clearanceHeight = clearanceHeightBox->getValue();
+    collected.retractHeight = retractHeightBox->getValue();
+    collected.tcpSpeed = tcpSpeedBox->getValue();
+    collected.toolHeight = toolHeightBox->getValue();
+    collected.tolerance = toleranceBox->getValue();
+    collected.freeMovementSpeed = freeMovementSpeedBox->getValue();
+    const auto selected = coordinateSystemBox->selection();
+    if (!selected.empty()) {
+        collected.coordinateSystem = document->createCoordinateSystem(selected.front());
+    }
+    values = std::move(collected);
+    return true;
+}
+
+void ToolPathPropertyPageHandler::fillControls() {
+    values.reset();
+    IToolPathController& current = requireController();
+    current.setTreeDisabled(true);
+    const ToolPathValues initial = current.initialValues();
+    nameBox->setValue(initial.name);
+    clearanceHeightBox->setValue(initial.clearanceHeight);
+    retractHeightBox->setValue(initial.retractHeight);
+    tcpSpeedBox->setValue(initial.tcpSpeed);
+    toolHeightBox->setValue(initial.toolHeight);
+    toleranceBox->setValue(initial.tolerance);
+    freeMovementSpeedBox->setValue(initial.freeMovementSpeed);
+    if (initial.coordinateSystem) {
+        initial.coordinateSystem->select(
+            SolidWorksImplementation::SelectOptions{true, coordinateSystemMark});
+    }
+    validator.resetAll();
+    updateMessage();
+}
+
+void ToolPathPropertyPageHandler::applyValues() {
+    IToolPathController& current = requireController();
+    current.setTreeDisabled(false);
+    if (values) {
+        const std::string failure = current.apply(*values);
+        if (!failure.empty()) {
+            throw Utils::Failed(failure);
+        }
+    }
+}
+
+IToolPathController& ToolPathPropertyPageHandler::requireController() const {
+    if (!controller) {
+        throw Utils::IncorrectUsage("The toolpath page was shown without a controller.");
+    }
+    return *controller;
+}
+
+} // namespace Ui::Details
