@@ -1,0 +1,277 @@
+#include "ui/TPSegmentPropertyPageHandler.h"
+
+#include "swImplementation/Document.h"
+#include "swImplementation/SelectOptions.h"
+#include "ui/DirectionState.h"
+#include "ui/TravelDirection.h"
+#include "utils/Exceptions.h"
+#include "utils/QueryInterface.h"
+#include "utils/SelectionWrappers.h"
+#include "utils/SketchWrappers.h"
+#include "utils/SldAppWrapper.h"
+#include "utils/ThrowIfFailed.h"
+#include "utils/VariantConversion.h"
+
+#include <atl/ComBSTR.h>
+#include <atl/ComVariant.h>
+
+#include <utility>
+
+namespace Ui::Details {
+
+namespace {
+
+using CadAbstractionLayer::ValidityStatus;
+
+constexpr LONG selectionColor = 106;
+constexpr std::int32_t sketchFilter = 9;
+constexpr std::int32_t sketchMark = 64;
+constexpr std::int32_t sketchPointFilter = 25;
+constexpr std::int32_t startPointMark = 128;
+constexpr std::uint32_t lengthUnit = 3;
+constexpr double smallestSpeed = 1e-5;
+
+const CComBSTR nameCaption(u"Name");
+const CComBSTR nameTip(u"Set segment name");
+const CComBSTR sketchCaption(u"2D Sketch");
+const CComBSTR sketchTip(u"Select a 2D sketch on which the tool will move");
+const CComBSTR startPointCaption(u"Start Point");
+const CComBSTR startPointTip(u"You can set the starting point for the sketch.");
+const CComBSTR useSharedTcpSpeedCaption(u"Use Shared TCP Speed");
+const CComBSTR useSharedTcpSpeedTip(u"If you select this option, then for this segment the tool "
+                                    u"speed specified for the sketch will be used.");
+const CComBSTR tcpSpeedCaption(u"TCP Speed, per second");
+const CComBSTR tcpSpeedTip(u"Set the tool speed for this segment");
+const CComBSTR flipCaption(u"Flip Travel Direction");
+const CComBSTR
+    flipTip(u"Reverses sketch direction. Positive direction becomes negative and vice versa");
+const CComBSTR pointErrorCaption(u"Error");
+const CComBSTR pointErrorText(u"Point is not valid. Change point on sketch and try again.");
+const CComBSTR noMessage(u"");
+
+// Null when the host names none, which matches no sketch.
+CComPtr<SldWorks::ISketch> ownerOf(SldWorks::ISketchPoint* point) {
+    CComPtr<SldWorks::ISketch> owner;
+    throwIfFailed(point->IGetSketch(&owner), "Failed to get sketch of point. Function "
+                                             "TPSegmentPropertyPageHandler::validateStartPoint().");
+    return owner;
+}
+
+} // namespace
+
+void TPSegmentPropertyPageHandler::createControls(
+    SldWorks::IPropertyManagerPage2* hostPage, SolidWorksImplementation::Document* pageDocument) {
+    setPage(hostPage, pageDocument);
+    document = pageDocument;
+    ATL::CComObject<DragArrowManipulator>* made = nullptr;
+    throwIfFailed(ATL::CComObject<DragArrowManipulator>::CreateInstance(&made),
+                  "Failed to create the travel direction arrow.");
+    arrow = made;
+
+    nameBox = addTextEdit(hostPage, nameCaption, nameTip);
+    nameRuleId =
+        validator.add(nameBox.get(), [this](IDataSource& fired) { return validateName(fired); });
+
+    sketchBox = addSelectionBox(hostPage, sketchCaption, sketchTip, selectionColor, {sketchFilter},
+                                sketchMark);
+    sketchBox->setSubmitHandler(
+        [this](gsl::not_null<CComPtr<IDispatch>> candidate) { return acceptSketch(candidate); });
+    sketchRuleId = validator.add(sketchBox.get(),
+                                 [this](IDataSource& fired) { return validateSketch(fired); });
+
+    startPointBox = addSelectionBox(hostPage, startPointCaption, startPointTip, selectionColor,
+                                    {sketchPointFilter}, startPointMark);
+    startPointBox->setSubmitHandler([this](gsl::not_null<CComPtr<IDispatch>> candidate) {
+        return acceptStartPoint(candidate);
+    });
+    startPointRuleId = validator.add(
+        startPointBox.get(), [this](IDataSource& fired) { return validateStartPoint(fired); });
+
+    useSharedTcpSpeedBox = addCheckbox(hostPage, useSharedTcpSpeedCaption, useSharedTcpSpeedTip);
+    useSharedTcpSpeedBox->setCallback([this](bool) { showTcpSpeedUnlessShared(); });
+
+    tcpSpeedBox = addNumberBox(hostPage, tcpSpeedCaption, tcpSpeedTip, lengthUnit);
+    tcpSpeedBox->setMinimum(smallestSpeed);
+
+    flipTravelDirectionBox = addCheckbox(hostPage, flipCaption, flipTip);
+    flipTravelDirectionBox->setCallback([this](bool) { refreshDirectionArrow(); });
+}
+
+void TPSegmentPropertyPageHandler::setController(
+    std::shared_ptr<ISegmentController> newController) {
+    controller = std::move(newController);
+}
+
+bool TPSegmentPropertyPageHandler::acceptSketch(gsl::not_null<CComPtr<IDispatch>> candidate) {
+    const auto sketch = getSketch(candidate);
+    if (!startPointBox->selection().empty()) {
+        arrow->remove();
+        resetDirectionState();
+        // The host empties the focused box when the selection is cleared: that drops the old
+        // start point.
+        startPointBox->setFocus();
+        clearSelection(document->getModelDoc(), false);
+        sketchBox->setFocus();
+    }
+    return getSketchContourCount(sketch.get()) == 1;
+}
+
+bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate) {
+    const auto sketches = sketchBox->selection();
+    if (sketches.empty()) {
+        return true;
+    }
+    const auto sketch = getSketch(sketches.front());
+    const auto point = queryInterface<SldWorks::ISketchPoint>(candidate);
+    if (ownerOf(point.get()) != sketch.get()) {
+        showMessage(pointErrorCaption, pointErrorText);
+        return false;
+    }
+    if (findStartPointDirections(sketch.get().p, point.get().p)) {
+        createDirectionArrow();
+        showMessage(noMessage, noMessage);
+        return true;
+    }
+    arrow->remove();
+    showMessage(pointErrorCaption, pointErrorText);
+    return false;
+}
+
+ValidityStatus TPSegmentPropertyPageHandler::validateName(IDataSource&) {
+    if (!controller) {
+        return ValidityStatus::Valid;
+    }
+    const std::string name = nameBox->value();
+    if (name.empty()) {
+        return ValidityStatus::Invalid;
+    }
+    return controller->isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
+}
+
+ValidityStatus TPSegmentPropertyPageHandler::validateSketch(IDataSource&) {
+    if (!controller) {
+        return ValidityStatus::Valid;
+    }
+    const auto selected = sketchBox->selection();
+    if (selected.empty()) {
+        return ValidityStatus::Invalid;
+    }
+    const auto sketch = getSketch(selected.front());
+    if (isSketch3D(sketch.get()) || getSketchContourCount(sketch.get()) != 1) {
+        return ValidityStatus::Invalid;
+    }
+    return ValidityStatus::Valid;
+}
+
+ValidityStatus TPSegmentPropertyPageHandler::validateStartPoint(IDataSource&) {
+    if (!controller) {
+        return ValidityStatus::Valid;
+    }
+    const auto sketches = sketchBox->selection();
+    if (sketches.empty()) {
+        return ValidityStatus::Invalid;
+    }
+    const auto points = startPointBox->selection();
+    if (points.empty()) {
+        arrow->remove();
+        return ValidityStatus::Valid;
+    }
+    const auto point = queryInterface<SldWorks::ISketchPoint>(points.front());
+    return ownerOf(point.get()) == getSketch(sketches.front()).get() ? ValidityStatus::Valid
+                                                                     : ValidityStatus::Invalid;
+}
+
+void TPSegmentPropertyPageHandler::refreshDirectionArrow() {
+    if (!sketchBox->selection().empty()) {
+        createDirectionArrow();
+    }
+}
+
+void TPSegmentPropertyPageHandler::createDirectionArrow() {
+    const gsl::not_null<CComPtr<SldWorks::IMathUtility>> mathUtility =
+        SldAppWrapper::getMathUtility();
+    CComPtr<IDispatch> vector;
+    throwIfFailed(mathUtility.get()->CreateVector(
+                      getDirectionVariant(flipTravelDirectionBox->getValue()), &vector),
+                  "Can't create math vector. In function createDirectionArrow().");
+    const Point& start = directionState().point;
+    CComPtr<IDispatch> point;
+    throwIfFailed(mathUtility.get()->CreatePoint(
+                      vectorDoubleToSafeArray({start.getX(), start.getY(), start.getZ()}), &point),
+                  "Can't create math point. In function createDirectionArrow().");
+    const auto direction = queryInterface<SldWorks::IMathVector>(vector);
+    const auto origin = queryInterface<SldWorks::IMathPoint>(point);
+    arrow->show(document, direction.get().p, origin.get().p);
+}
+
+void TPSegmentPropertyPageHandler::tabClicked() {}
+
+bool TPSegmentPropertyPageHandler::collectValues() {
+    validator.validateAll();
+    if (validator.combinedStatus() != ValidityStatus::Valid) {
+        updateMessage();
+        return false;
+    }
+    SegmentValues collected;
+    collected.name = nameBox->value();
+    collected.tcpSpeed = tcpSpeedBox->getValue();
+    collected.useSharedTcpSpeed = useSharedTcpSpeedBox->getValue();
+    collected.flipTravelDirection = flipTravelDirectionBox->getValue();
+    const auto sketches = sketchBox->selection();
+    if (!sketches.empty()) {
+        collected.sketch = document->createSketch(sketches.front());
+    }
+    const auto points = startPointBox->selection();
+    if (!points.empty()) {
+        collected.startPoint = document->createSketchPoint(points.front());
+    }
+    values = std::move(collected);
+    return true;
+}
+
+void TPSegmentPropertyPageHandler::fillControls() {
+    values.reset();
+    ISegmentController& current = requireController();
+    current.setTreeDisabled(true);
+    const SegmentValues initial = current.initialValues();
+    nameBox->setValue(initial.name);
+    tcpSpeedBox->setValue(initial.tcpSpeed);
+    useSharedTcpSpeedBox->setValue(initial.useSharedTcpSpeed);
+    flipTravelDirectionBox->setValue(initial.flipTravelDirection);
+    if (initial.sketch) {
+        initial.sketch->select(SolidWorksImplementation::SelectOptions{true, sketchMark});
+    }
+    if (initial.startPoint) {
+        // Added to the sketch just selected, not in its place.
+        initial.startPoint->select(
+            SolidWorksImplementation::SelectOptions{!initial.sketch, startPointMark});
+    }
+    validator.resetAll();
+    updateMessage();
+}
+
+void TPSegmentPropertyPageHandler::applyValues() {
+    arrow->remove();
+    ISegmentController& current = requireController();
+    current.setTreeDisabled(false);
+    if (values) {
+        current.apply(*values);
+    }
+}
+
+ISegmentController& TPSegmentPropertyPageHandler::requireController() const {
+    if (!controller) {
+        throw Utils::IncorrectUsage("The segment page was shown without a controller.");
+    }
+    return *controller;
+}
+
+void TPSegmentPropertyPageHandler::showTcpSpeedUnlessShared() {
+    if (useSharedTcpSpeedBox->getValue()) {
+        tcpSpeedBox->hide();
+    } else {
+        tcpSpeedBox->show();
+    }
+}
+
+} // namespace Ui::Details

@@ -1,0 +1,144 @@
+// An open part in the simulated host with the segment page made on it as the page holder makes
+// it, driven by a controller that writes down what the page asks of it. The part holds the
+// sketches Corner (10: lines 11-12 and 12-13, free point 14), Other (20: line 21-22),
+// TwoContours (30) and Sketch3D (40).
+#pragma once
+
+#include "HostApplication.h"
+#include "PublishedApplication.h"
+
+#include "swImplementation/Document.h"
+#include "ui/ISegmentController.h"
+#include "ui/Manipulator.h"
+#include "ui/PropertyPage.h"
+#include "ui/TPSegmentPropertyPageHandler.h"
+
+#include "objects/MathPoint.h"
+#include "objects/MathVector.h"
+
+#include <atl/ComBSTR.h>
+#include <atl/ComObject.h>
+#include <atl/ComPtr.h>
+#include <atl/Module.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SegmentPageTest {
+
+// Names "Taken" and "Toolpath" are in use.
+class RecordingController : public ISegmentController {
+public:
+    SegmentValues initialValues() const override { return initial; }
+    std::string apply(const SegmentValues& values) override {
+        applied.push_back(values);
+        return applyAnswer;
+    }
+    bool isNameValid(const std::string& name) const override {
+        return name != "Taken" && name != "Toolpath";
+    }
+    void setTreeDisabled(bool disabled) override { treeDisabled.push_back(disabled); }
+
+    SegmentValues initial{"", 0.05, false, true, nullptr, nullptr};
+    std::string applyAnswer;
+    std::vector<SegmentValues> applied;
+    std::vector<bool> treeDisabled;
+};
+
+// Control ids in page order.
+enum Control : LONG { name, sketch, startPoint, useSharedTcpSpeed, tcpSpeed, flip };
+
+constexpr LONG sketchType = 9;
+constexpr LONG sketchPointType = 25;
+constexpr LONG invalidLook = 0x7272FA;
+
+class SegmentPageFixture : public TestSupport::HostApplication {
+protected:
+    using Handler = ATL::CComObject<Ui::Details::TPSegmentPropertyPageHandler>;
+
+    void SetUp() override {
+        Handler* made = nullptr;
+        ASSERT_EQ(Handler::CreateInstance(&made), S_OK);
+        handler = made;
+        CComPtr<IDispatch> created;
+        LONG errors = -1;
+        ASSERT_EQ(application->CreatePropertyManagerPage(
+                      CComBSTR(u"Segment"), 7, static_cast<IDispatch*>(made), &errors, &created),
+                  S_OK);
+        ASSERT_EQ(created.QueryInterface(&page), S_OK);
+        handler->createControls(page, &document);
+        handler->setController(controller);
+    }
+
+    void show() {
+        LONG errors = -1;
+        ASSERT_EQ(page->Show2(0, &errors), S_OK);
+        ASSERT_EQ(errors, 0);
+    }
+
+    swhost::ui::PropertyPage& hostPage() const {
+        return *static_cast<swhost::ui::PropertyPage*>(page.p);
+    }
+    swhost::ui::PageControl& hostControl(LONG id) const { return *hostPage().control(id); }
+    // The label added right before the control with the id.
+    swhost::ui::PageControl& labelOf(LONG id) const {
+        const auto& controls = hostPage().controls();
+        for (std::size_t i = 1; i < controls.size(); ++i) {
+            if (controls[i]->id() == id && controls[i]->type() != 1) {
+                return *controls[i - 1];
+            }
+        }
+        throw std::logic_error("no label");
+    }
+    CComPtr<IDispatch> object(swhost::model::ObjectId id) const {
+        return hostDocument->object({id});
+    }
+
+    HRESULT pickSketch(swhost::model::ObjectId id) {
+        return hostPage().pick(sketch, object(id), sketchType);
+    }
+    HRESULT pickPoint(swhost::model::ObjectId id) {
+        return hostPage().pick(startPoint, object(id), sketchPointType);
+    }
+    bool holds(LONG box, swhost::model::ObjectId id) const {
+        const auto& selection = hostControl(box).selection();
+        return selection.size() == 1 && selection.front() == object(id);
+    }
+
+    const std::vector<swhost::ui::Manipulator*>& arrows() const {
+        return hostDocument->view()->manipulators().shown();
+    }
+    static std::array<double, 3> xyz(const swhost::geometry::Vec3& value) {
+        return {value.x, value.y, value.z};
+    }
+    std::array<double, 3> arrowOrigin() const {
+        return xyz(
+            static_cast<swhost::MathPoint*>(arrows().front()->dragArrow().origin())->value());
+    }
+    std::array<double, 3> arrowDirection() const {
+        return xyz(
+            static_cast<swhost::MathVector*>(arrows().front()->dragArrow().direction())->value());
+    }
+
+    std::u16string messageText() const { return hostPage().message().text; }
+    std::u16string messageCaption() const { return hostPage().message().caption; }
+
+    ATL::CAtlModule module;
+    swhost::Document* hostDocument = open("segmentPage/part.json");
+    TestSupport::PublishedApplication published{application};
+    SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
+    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
+    CComPtr<Handler> handler;
+    CComPtr<SldWorks::IPropertyManagerPage2> page;
+};
+
+inline const std::u16string pointNotValid =
+    u"Point is not valid. Change point on sketch and try again.";
+inline const std::u16string errorsNotCorrected =
+    u"Toolpath element can not be saved before all errors are corrected.";
+
+} // namespace SegmentPageTest
