@@ -203,18 +203,6 @@ TEST_F(ToolPathPage, CancellingOnlyEnablesTheTreeAndReopeningShowsTheInitialValu
     EXPECT_EQ(hostPage().message().visibility, messageHidden);
 }
 
-TEST_F(ToolPathPage, ACoordinateSystemPickedBeforeACancelIsNotConfirmedOnTheNextShowing) {
-    const auto controller = std::make_shared<RecordingController>(someValues);
-    ASSERT_EQ(show(controller), S_OK);
-    EXPECT_EQ(hostPage().pick(coordinateSystemBox, hostCoordinateSystem(), 61), S_OK);
-    EXPECT_EQ(hostPage().pressCancel(), S_OK);
-    ASSERT_EQ(show(controller), S_OK);
-    EXPECT_TRUE(hostDocument->state().selection().empty());
-    EXPECT_EQ(hostPage().pressOK(), S_OK);
-    ASSERT_EQ(controller->applied.size(), 1u);
-    EXPECT_EQ(controller->applied.front().coordinateSystem, nullptr);
-}
-
 TEST_F(ToolPathPage, AConfirmedRecordIsAppliedOnceAndNotAgainAfterTheNextCancel) {
     const auto controller = std::make_shared<RecordingController>(someValues);
     ASSERT_EQ(show(controller), S_OK);

@@ -19,7 +19,6 @@ using CadAbstractionLayer::ValidityStatus;
 constexpr LONG selectionColor = 104;
 constexpr std::int32_t coordinateSystemFilter = 61;
 constexpr std::int32_t coordinateSystemMark = 32;
-constexpr std::int32_t wholeSelection = -1;
 constexpr std::uint32_t lengthUnit = 3;
 constexpr double smallestPositive = 1e-5;
 
@@ -125,9 +124,6 @@ void ToolPathPropertyPageHandler::fillControls() {
     if (initial.coordinateSystem) {
         initial.coordinateSystem->select(
             SolidWorksImplementation::SelectOptions{true, coordinateSystemMark});
-    } else {
-        // A pick left from a cancelled showing would otherwise be confirmed unseen.
-        document->clearSelection(wholeSelection);
     }
     validator.resetAll();
     updateMessage();

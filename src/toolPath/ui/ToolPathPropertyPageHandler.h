@@ -40,8 +40,7 @@ public:
     // Keeps the values when every rule passes; otherwise shows the error message and keeps
     // the page open.
     bool collectValues() override;
-    // Disables the tree, then shows the controller's initial values in their valid look. The
-    // document's selection is replaced by the initial coordinate system, or cleared without one.
+    // Disables the tree, then shows the controller's initial values in their valid look.
     void fillControls() override;
     // Enables the tree and hands the values kept at a confirming close to the controller. A
     // controller that could not apply them throws Utils::Failed with its text.
