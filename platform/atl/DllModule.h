@@ -13,6 +13,7 @@
 
 #include <atl/ClassTable.h>
 #include <atl/Module.h>
+#include <atl/TypeLibrary.h>
 #include <com/Dispatch.h>
 #include <com/ThreadLocale.h>
 
@@ -78,22 +79,27 @@ public:
         return CLASS_E_CLASSNOTAVAILABLE;
     }
 
-    // Each class's registration in table order, stopping at the first failure, under the
-    // system's default locale (the thread's locale is restored afterwards).
-    HRESULT DllRegisterServer() { return updateClasses(true); }
-    HRESULT DllUnregisterServer() { return updateClasses(false); }
-
-private:
-    HRESULT updateClasses(bool doRegister) {
+    // Each class's registration in table order, stopping at the first failure, then the
+    // module's type library (TYPELIB resource 1), all under the system's default locale
+    // (the thread's locale is restored afterwards).
+    HRESULT DllRegisterServer(BOOL withTypeLibrary = TRUE) {
         const SystemLocale locale;
-        HRESULT hr = S_OK;
-        for (_ATL_OBJMAP_ENTRY* entry = detail::classTableHead; entry != nullptr && SUCCEEDED(hr);
-             entry = entry->next) {
-            hr = entry->pfnUpdateRegistry(doRegister ? TRUE : FALSE);
+        const HRESULT hr = updateClasses(true);
+        if (FAILED(hr) || !withTypeLibrary) {
+            return hr;
         }
-        return hr;
+        return AtlRegisterTypeLib(GetModuleInstance(), 1);
+    }
+    HRESULT DllUnregisterServer(BOOL withTypeLibrary = TRUE) {
+        const SystemLocale locale;
+        const HRESULT hr = updateClasses(false);
+        if (FAILED(hr) || !withTypeLibrary) {
+            return hr;
+        }
+        return AtlUnRegisterTypeLib(GetModuleInstance(), 1);
     }
 
+private:
     class SystemLocale {
     public:
         SystemLocale() : previous_(GetThreadLocale()) { SetThreadLocale(LOCALE_SYSTEM_DEFAULT); }
@@ -104,6 +110,15 @@ private:
     private:
         LCID previous_;
     };
+
+    HRESULT updateClasses(bool doRegister) {
+        HRESULT hr = S_OK;
+        for (_ATL_OBJMAP_ENTRY* entry = detail::classTableHead; entry != nullptr && SUCCEEDED(hr);
+             entry = entry->next) {
+            hr = entry->pfnUpdateRegistry(doRegister ? TRUE : FALSE);
+        }
+        return hr;
+    }
 };
 
 } // namespace ATL

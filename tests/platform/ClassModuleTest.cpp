@@ -27,6 +27,7 @@ protected:
         module.emplace();
     }
     void TearDown() override {
+        TestServer::FirstClass::registrationFailure = S_OK;
         module.reset();
         com::registry::useMemory();
         LeakCheck::TearDown();
@@ -85,7 +86,7 @@ TEST_F(ClassModule, TheFactoryMakesItsClassAndRefusesAggregation) {
                   CLASS_E_NOAGGREGATION);
         EXPECT_EQ(refused, nullptr);
         refused = &refused;
-        EXPECT_EQ(factory->CreateInstance(nullptr, com::iidOf<IDispatch>(), &refused),
+        EXPECT_EQ(factory->CreateInstance(nullptr, com::iidOf<IClassFactory>(), &refused),
                   E_NOINTERFACE);
         EXPECT_EQ(refused, nullptr);
         EXPECT_EQ(factory->CreateInstance(nullptr, com::iidOf<IGreeter>(), nullptr), E_POINTER);

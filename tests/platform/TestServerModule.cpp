@@ -1,6 +1,8 @@
 #include "TestServerModule.h"
 
 #include <atl/RegistryResource.h>
+#include <atl/TypeLibrary.h>
+#include <com/Bstr.h>
 #include <com/Dispatch.h>
 #include <com/ThreadLocale.h>
 
@@ -69,7 +71,41 @@ HKCR
 }
 )rgs");
 
+const ATL::TypeLibraryDescription library{
+    "TestServerLib",
+    libraryId,
+    1,
+    0,
+    "TestServer 1.0 Type Library",
+    {{"ICalculator",
+      com::iidOf<ICalculator>(),
+      "ICalculator Interface",
+      {ATL::method<&ICalculator::Add>("Add", 1, "method Add", {"first", "second", "sum"}),
+       ATL::method<&ICalculator::Describe>("Describe", 2, "method Describe",
+                                           {"text", "description"}),
+       ATL::method<&ICalculator::Refuse>("Refuse", 3, "method Refuse"),
+       ATL::method<&ICalculator::Reset>("Reset", 4, "method Reset")}},
+     {"IUnused", com::makeGuid("7C2D4E16-5B1A-4C3D-8E2F-1A2B3C4D5E60"), "IUnused Interface", {}}},
+    {{"SecondClass", secondClassId, "Second Class"}}};
+
+const ATL::TypeLibraryResource typeLibrary(1, library);
+
 } // namespace
+
+HRESULT SecondClass::Add(LONG first, ULONG second, LONG* sum) {
+    const long long total = static_cast<long long>(first) + second;
+    if (total > 0x7FFFFFFF) {
+        return E_INVALIDARG;
+    }
+    *sum = static_cast<LONG>(total);
+    return S_OK;
+}
+
+HRESULT SecondClass::Describe(BSTR text, BSTR* description) {
+    const com::WString described = u"described: " + com::WString(text, SysStringLen(text));
+    *description = SysAllocStringLen(described.c_str(), static_cast<UINT>(described.size()));
+    return *description == nullptr ? E_OUTOFMEMORY : S_OK;
+}
 
 HRESULT WINAPI FirstClass::UpdateRegistry(BOOL doRegister) {
     journal().push_back(std::string(doRegister ? "register" : "unregister") + " first in " +

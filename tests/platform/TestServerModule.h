@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atl/ComCoClass.h>
+#include <atl/DispatchImpl.h>
 #include <atl/DllModule.h>
 
 #include <string>
@@ -18,9 +19,21 @@ protected:
     ~IGreeter() = default;
 };
 
+// A dual interface, called by name and id through the module's type library.
+struct ICalculator : public IDispatch {
+    virtual HRESULT Add(LONG first, ULONG second, LONG* sum) = 0;
+    virtual HRESULT Describe(BSTR text, BSTR* description) = 0;
+    virtual HRESULT Refuse() = 0;
+    virtual HRESULT Reset() = 0;
+
+protected:
+    ~ICalculator() = default;
+};
+
 } // namespace TestServer
 
 COM_INTERFACE_IID(TestServer::IGreeter, "7C2D4E10-5B1A-4C3D-8E2F-1A2B3C4D5E60");
+COM_INTERFACE_IID(TestServer::ICalculator, "7C2D4E15-5B1A-4C3D-8E2F-1A2B3C4D5E60");
 
 namespace TestServer {
 
@@ -53,12 +66,16 @@ public:
 
 class SecondClass : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
                     public ATL::CComCoClass<SecondClass, &secondClassId>,
-                    public IGreeter {
+                    public IGreeter,
+                    public ATL::IDispatchImpl<ICalculator, &com::InterfaceTraits<ICalculator>::iid,
+                                              &libraryId, 1, 0> {
 public:
     DECLARE_REGISTRY_RESOURCEID(202)
 
     BEGIN_COM_MAP(SecondClass)
     COM_INTERFACE_ENTRY(IGreeter)
+    COM_INTERFACE_ENTRY(ICalculator)
+    COM_INTERFACE_ENTRY(IDispatch)
     END_COM_MAP()
 
     virtual ~SecondClass() = default;
@@ -66,6 +83,18 @@ public:
     static void ObjectMain(bool starting);
 
     int greet() override { return 2; }
+
+    // The sum; E_INVALIDARG when it does not fit.
+    HRESULT Add(LONG first, ULONG second, LONG* sum) override;
+    // "described: " and the text.
+    HRESULT Describe(BSTR text, BSTR* description) override;
+    HRESULT Refuse() override { return E_ACCESSDENIED; }
+    HRESULT Reset() override {
+        ++resets;
+        return S_OK;
+    }
+
+    int resets = 0;
 };
 
 class Module : public ATL::CAtlDllModuleT<Module> {
