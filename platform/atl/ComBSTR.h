@@ -4,7 +4,7 @@
 
 #include <atl/AtlThrow.h>
 #include <atl/Module.h>
-#include <atl/Utf8ToUtf16.h>
+#include <atl/Utf16Text.h>
 #include <com/Bstr.h>
 #include <win/Resources.h>
 

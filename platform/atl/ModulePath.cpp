@@ -1,6 +1,6 @@
 #include <atl/ModulePath.h>
 
-#include <atl/Utf8ToUtf16.h>
+#include <atl/Utf16Text.h>
 
 #include <dlfcn.h>
 

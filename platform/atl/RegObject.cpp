@@ -1,7 +1,7 @@
 #include <atl/RegObject.h>
 
 #include <atl/RegistryResource.h>
-#include <atl/Utf8ToUtf16.h>
+#include <atl/Utf16Text.h>
 #include <com/Registry.h>
 
 #include <cstddef>

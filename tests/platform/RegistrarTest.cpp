@@ -2,7 +2,7 @@
 
 #include <atl/ModulePath.h>
 #include <atl/RegObject.h>
-#include <atl/Utf8ToUtf16.h>
+#include <atl/Utf16Text.h>
 #include <com/Registry.h>
 
 #include <gtest/gtest.h>
