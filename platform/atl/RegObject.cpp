@@ -207,21 +207,21 @@ private:
     }
 
     KeySpec key() {
-        KeySpec spec;
+        KeySpec entry;
         if (isWord(u"NoRemove")) {
-            spec.mode = KeyMode::NoRemove;
+            entry.mode = KeyMode::NoRemove;
         } else if (isWord(u"ForceRemove")) {
-            spec.mode = KeyMode::ForceRemove;
+            entry.mode = KeyMode::ForceRemove;
         } else if (isWord(u"Delete")) {
-            spec.mode = KeyMode::Delete;
+            entry.mode = KeyMode::Delete;
         }
-        if (spec.mode != KeyMode::Plain) {
+        if (entry.mode != KeyMode::Plain) {
             ++next_;
         }
-        spec.name = name();
+        entry.name = name();
         if (isWord(u"=")) {
             ++next_;
-            spec.defaultValue = value(WString());
+            entry.defaultValue = value(WString());
         }
         if (isWord(u"{")) {
             ++next_;
@@ -230,14 +230,14 @@ private:
                     ++next_;
                     WString valueName = name();
                     expect(u"=");
-                    spec.values.push_back(value(std::move(valueName)));
+                    entry.values.push_back(value(std::move(valueName)));
                 } else {
-                    spec.subKeys.push_back(key());
+                    entry.subKeys.push_back(key());
                 }
             }
             ++next_;
         }
-        return spec;
+        return entry;
     }
 
     WString name() {
@@ -324,66 +324,66 @@ HRESULT setValue(HKEY key, const ValueSpec& value) {
                        static_cast<DWORD>((value.text.size() + 1) * sizeof(OLECHAR))));
 }
 
-HRESULT registerKey(HKEY parent, const KeySpec& spec) {
-    const bool isParent = spec.name.empty();
-    if (spec.mode == KeyMode::Delete) {
-        return isParent ? S_OK : fromDeletion(RegDeleteTreeW(parent, spec.name.c_str()));
+HRESULT registerKey(HKEY parent, const KeySpec& entry) {
+    const bool isParent = entry.name.empty();
+    if (entry.mode == KeyMode::Delete) {
+        return isParent ? S_OK : fromDeletion(RegDeleteTreeW(parent, entry.name.c_str()));
     }
     // An empty name is the parent itself, whose other contents are not the script's to drop.
-    if (spec.mode == KeyMode::ForceRemove && !isParent) {
-        const HRESULT hr = fromDeletion(RegDeleteTreeW(parent, spec.name.c_str()));
+    if (entry.mode == KeyMode::ForceRemove && !isParent) {
+        const HRESULT hr = fromDeletion(RegDeleteTreeW(parent, entry.name.c_str()));
         if (FAILED(hr)) {
             return hr;
         }
     }
     OpenKey key;
     HRESULT hr =
-        fromStatus(RegCreateKeyExW(parent, spec.name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+        fromStatus(RegCreateKeyExW(parent, entry.name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                    KEY_WRITE, nullptr, key.out(), nullptr));
-    if (SUCCEEDED(hr) && spec.defaultValue) {
-        hr = setValue(key.get(), *spec.defaultValue);
+    if (SUCCEEDED(hr) && entry.defaultValue) {
+        hr = setValue(key.get(), *entry.defaultValue);
     }
-    for (auto value = spec.values.begin(); SUCCEEDED(hr) && value != spec.values.end(); ++value) {
+    for (auto value = entry.values.begin(); SUCCEEDED(hr) && value != entry.values.end(); ++value) {
         hr = setValue(key.get(), *value);
     }
-    for (auto sub = spec.subKeys.begin(); SUCCEEDED(hr) && sub != spec.subKeys.end(); ++sub) {
+    for (auto sub = entry.subKeys.begin(); SUCCEEDED(hr) && sub != entry.subKeys.end(); ++sub) {
         hr = registerKey(key.get(), *sub);
     }
     return hr;
 }
 
-HRESULT unregisterKey(HKEY parent, const KeySpec& spec, bool kept);
+HRESULT unregisterKey(HKEY parent, const KeySpec& entry, bool kept);
 
-HRESULT unregisterContents(HKEY key, const KeySpec& spec, bool removeDefault) {
+HRESULT unregisterContents(HKEY key, const KeySpec& entry, bool removeDefault) {
     HRESULT hr = S_OK;
-    if (removeDefault && spec.defaultValue) {
+    if (removeDefault && entry.defaultValue) {
         hr = fromDeletion(RegDeleteValueW(key, nullptr));
     }
-    for (auto value = spec.values.begin(); SUCCEEDED(hr) && value != spec.values.end(); ++value) {
+    for (auto value = entry.values.begin(); SUCCEEDED(hr) && value != entry.values.end(); ++value) {
         hr = fromDeletion(RegDeleteValueW(key, value->name.c_str()));
     }
-    for (auto sub = spec.subKeys.begin(); SUCCEEDED(hr) && sub != spec.subKeys.end(); ++sub) {
+    for (auto sub = entry.subKeys.begin(); SUCCEEDED(hr) && sub != entry.subKeys.end(); ++sub) {
         hr = unregisterKey(key, *sub, false);
     }
     return hr;
 }
 
-HRESULT unregisterKey(HKEY parent, const KeySpec& spec, bool kept) {
-    if (spec.name.empty()) {
-        return unregisterContents(parent, spec, true);
+HRESULT unregisterKey(HKEY parent, const KeySpec& entry, bool kept) {
+    if (entry.name.empty()) {
+        return unregisterContents(parent, entry, true);
     }
-    if (!kept && spec.mode != KeyMode::NoRemove) {
-        return fromDeletion(RegDeleteTreeW(parent, spec.name.c_str()));
+    if (!kept && entry.mode != KeyMode::NoRemove) {
+        return fromDeletion(RegDeleteTreeW(parent, entry.name.c_str()));
     }
     OpenKey key;
-    const LSTATUS status = RegOpenKeyExW(parent, spec.name.c_str(), 0, KEY_ALL_ACCESS, key.out());
+    const LSTATUS status = RegOpenKeyExW(parent, entry.name.c_str(), 0, KEY_ALL_ACCESS, key.out());
     if (status == ERROR_FILE_NOT_FOUND) {
         return S_OK;
     }
     if (status != ERROR_SUCCESS) {
         return fromStatus(status);
     }
-    return unregisterContents(key.get(), spec, false);
+    return unregisterContents(key.get(), entry, false);
 }
 
 } // namespace
