@@ -13,3 +13,9 @@ inline constexpr CLSID CLSID_DocView = com::makeGuid("FB70CADC-5BBE-41E0-862B-2A
 inline constexpr CLSID CLSID_PMPageHandler = com::makeGuid("910EF9A9-F2A6-4892-B04D-489D65EF5E67");
 inline constexpr CLSID CLSID_UserPropertyManagerPage =
     com::makeGuid("38284FB8-C2C9-42BD-B443-20D52AB37F46");
+
+// The interfaces of the type library without an implementation of their own.
+inline constexpr IID IID_IDocView = com::makeGuid("D0CED2C0-5B19-4EDF-A6E6-EA174CE3E4AA");
+inline constexpr IID IID_IPMPageHandler = com::makeGuid("FE975816-6A38-438C-9D81-8ED4A56E9963");
+inline constexpr IID IID_IUserPropertyManagerPage =
+    com::makeGuid("35807E9C-B0D5-405F-B057-37A902EDDCC2");

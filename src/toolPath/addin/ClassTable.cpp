@@ -1,0 +1,6 @@
+// The module's creatable classes, in the order they are registered.
+#include "addin/BitmapHandler.h"
+
+#include <atl/ClassTable.h>
+
+OBJECT_ENTRY_AUTO(CLSID_BitmapHandler, CBitmapHandler)
