@@ -1,0 +1,136 @@
+#include "TreeTabFixture.h"
+
+#include "ui/AddSegmentController.h"
+#include "ui/AddToolPathController.h"
+#include "ui/PageControl.h"
+
+#include <com/Registry.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace TreeTabTest {
+
+namespace {
+
+// Registers the control's module with its own entry point, into the registry file.
+void registerTreeControl(const std::string& registryFile) {
+    com::registry::useFile(registryFile);
+    void* module = dlopen(PATH_TREE_VIEW_MODULE, RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        throw std::runtime_error(dlerror());
+    }
+    auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
+    if (registerServer == nullptr || FAILED(registerServer())) {
+        throw std::runtime_error("the tree control does not register");
+    }
+}
+
+} // namespace
+
+void TreeTabFixture::SetUp() {
+    registerTreeControl(folder.file("registry.txt"));
+}
+
+void TreeTabFixture::TearDown() {
+    com::registry::useMemory();
+}
+
+QSet<QWidget*> TreeTabFixture::controlWidgets() {
+    QSet<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qstrcmp(widget->metaObject()->className(), "ToolPathTree") == 0) {
+            found.insert(widget);
+        }
+    }
+    return found;
+}
+
+QTreeView* TreeTabFixture::newControlView(const QSet<QWidget*>& before) {
+    const QSet<QWidget*> made = controlWidgets() - before;
+    if (made.size() != 1) {
+        throw std::runtime_error("no single new tree control");
+    }
+    QWidget* widget = *made.begin();
+    widget->resize(300, 200);
+    widget->show();
+    QApplication::processEvents();
+    auto* found = widget->findChild<QTreeView*>();
+    if (!found) {
+        throw std::runtime_error("tree control without a view");
+    }
+    return found;
+}
+
+QStringList TreeTabFixture::choose(const QModelIndex& target, const QString& entry) {
+    QStringList offered;
+    // The control runs its menu modally: the choice is made from inside that loop.
+    QTimer::singleShot(0, [&offered, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            offered.append(action->text());
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                break;
+            }
+        }
+        menu->close();
+    });
+    QPoint position(290, 190);
+    if (target.isValid()) {
+        view->setCurrentIndex(target);
+        position = view->visualRect(target).center();
+    }
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position,
+                            view->viewport()->mapToGlobal(position));
+    QApplication::sendEvent(view->viewport(), &event);
+    QApplication::processEvents();
+    return offered;
+}
+
+void TreeTabFixture::addToolPath(IDispatch* tree, const std::string& name,
+                                 const std::vector<std::string>& segments) {
+    const std::shared_ptr<SolidWorksImplementation::SketchItem> triangle(
+        document.createSketch(hostDocument->object({10})));
+    ASSERT_EQ(AddToolPathController(&document, tree)
+                  .apply(ToolPathValues{name, 0.04, 0.03, 0.06, 0.002, 0.2, 1e-4, nullptr}),
+              "");
+    view->setCurrentIndex(item(0));
+    AddSegmentController adding(&document, tree);
+    double speed = 0.05;
+    for (const std::string& segment : segments) {
+        ASSERT_EQ(adding.apply(SegmentValues{segment, speed, false, true, triangle, nullptr}), "");
+        speed += 0.01;
+    }
+}
+
+QStringList TreeTabFixture::names(const QModelIndex& parent) const {
+    QStringList result;
+    for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+        result.append(item(row, parent).data().toString());
+    }
+    return result;
+}
+
+QModelIndex TreeTabFixture::item(int row, const QModelIndex& parent) const {
+    return view->model()->index(row, 0, parent);
+}
+
+com::WString TreeTabFixture::openPageName() const {
+    swhost::ui::PropertyPage* page = openPage();
+    return page ? page->control(0)->text() : com::WString();
+}
+
+} // namespace TreeTabTest
