@@ -1,4 +1,5 @@
 #include "AddinModule.h"
+#include "ClassLibraryFailure.h"
 #include "FileBytes.h"
 #include "TempFolder.h"
 
@@ -178,6 +179,17 @@ TEST_F(BitmapHandler, AFailedSaveAnswersEFailAndLeavesTheEmptyFileUnlisted) {
 
     EXPECT_EQ(handler->Dispose(), S_OK);
     EXPECT_EQ(files(), left) << "the empty file was never listed";
+}
+
+TEST_F(BitmapHandler, NoMemoryForThePathIsTheClassLibrarysFailure) {
+    com::test::failNextBstrAllocation();
+    CComBSTR path;
+    EXPECT_EQ(TestSupport::classLibraryFailureOf(
+                  [&] { handler->CreateBitmapFileFromResource(110, &path); }),
+              E_OUTOFMEMORY);
+    EXPECT_EQ(path.m_str, nullptr);
+    ASSERT_EQ(handler->Dispose(), S_OK);
+    EXPECT_EQ(files().size(), 1u) << "the named file was never listed";
 }
 
 TEST_F(BitmapHandler, ANullResultPointerIsRefused) {
