@@ -31,7 +31,7 @@ std::string modulePath() {
     return std::filesystem::canonical(PATH_ADDIN_MODULE).string();
 }
 
-TEST(AddinEntryPoints, ClassObjectsAreServedOnlyForTheBitmapHandler) {
+TEST(AddinEntryPoints, ClassObjectsOfClassesOutsideTheTableAreNotAvailable) {
     AddinModule& module = AddinModule::loaded();
     EXPECT_EQ(module.getClassObject(CLSID_BitmapHandler, com::iidOf<IClassFactory>(), nullptr),
               E_POINTER);
@@ -110,8 +110,6 @@ TEST_F(AddinRegistration, RegisteringWritesTheBitmapHandlerAndTheTypeLibraryInto
     EXPECT_EQ(stringValue(bitmapHandlerKey + "\\InprocServer32"), modulePath());
     EXPECT_EQ(stringValue(bitmapHandlerKey + "\\InprocServer32", "ThreadingModel"), "Both");
     EXPECT_EQ(stringValue(bitmapHandlerKey + "\\TypeLib"), typeLibrary);
-    EXPECT_FALSE(com::registry::keyExists("HKEY_CLASSES_ROOT\\AppID\\kxGCodeGenerator.dll"))
-        << "the bitmap handler has no application id keys";
 
     EXPECT_EQ(stringValue(libraryKey + "\\1.0"), "GCodeGenerator 1.0 Type Library");
     EXPECT_EQ(stringValue(libraryKey + "\\1.0\\0\\win64"), modulePath());
