@@ -6,6 +6,7 @@
 
 #include "addin/IToolPathTree.h"
 #include "addin/ToolPathCallBacks.h"
+#include "objects/FaultTable.h"
 #include "utils/Exceptions.h"
 
 #include <atl/ComBSTR.h>
@@ -78,6 +79,19 @@ TEST_F(ToolPathCallBacksTest, EachChoiceOpensItsPageWithTheControllersValues) {
         openPage()->pressCancel();
     }
     EXPECT_NE(shown[0], shown[1]);
+}
+
+TEST_F(ToolPathCallBacksTest, APageTheHostDoesNotShowFailsWithItsText) {
+    addToolPath(tree, "Path", {"A"});
+    callbacks->changeToolPath();
+    EXPECT_EQ(TestSupport::thrownText<Utils::Failed>([&] { callbacks->addSegment(); }),
+              "Failed to show base link property page.");
+    openPage()->pressCancel();
+
+    session().faults.inject("IPropertyManagerPage2::Show2", swhost::Fault::failure(E_FAIL));
+    EXPECT_EQ(
+        TestSupport::thrownText<Utils::ComStatusError>([&] { callbacks->changeSegment("A"); }),
+        "Can't show Property Manager Page with SolidWorks errors = 0 error code : -2147467259");
 }
 
 TEST_F(ToolPathCallBacksTest, ChangingASegmentNoSegmentBearsFailsAndShowsNoPage) {
