@@ -18,7 +18,7 @@ class ToolPathTreeTab {
 public:
     // Creates the tab, its control and the callbacks with both pages, or throws with the
     // failing step's text ("Failed to create tree tab." when the tab or control cannot be
-    // had). The model is not owned and must outlive the tab.
+    // had). The model is not owned and must outlive the tab; the host's revision is not used.
     ToolPathTreeTab(int revision, CComPtr<SldWorks::ISldWorks> application,
                     SolidWorksImplementation::Document* model,
                     CComPtr<SldWorks::IModelDoc2> document);
@@ -27,10 +27,10 @@ public:
     ToolPathTreeTab(const ToolPathTreeTab&) = delete;
     ToolPathTreeTab& operator=(const ToolPathTreeTab&) = delete;
 
-    // Calls into the control fail with _com_error.
+    // The three calls into the control fail with _com_error.
     // Hands the model's toolpath, if it holds one, to the tree.
     void showToolPath();
-    // The tree reads the given toolpath, or none, from now on.
+    // Tells the tree which toolpath it reads from now on; null when the document has none.
     void resetToolPath(ToolPathModel::ToolPath* toolPath);
     void updateView();
 
