@@ -1,0 +1,54 @@
+// The sink of a part document's events, answering them with its project's model and tree.
+#pragma once
+
+#include "addin/DocumentEventHandler.h"
+
+#include <atl/ComMap.h>
+#include <atl/ComObjectRoot.h>
+#include <atl/DispEventImpl.h>
+#include <sldworks/Events.h>
+
+// With external linkage, so that the sink's type is one in every translation unit.
+inline constexpr IID partDocumentEvents = SldWorks::DIID_DPartDocEvents;
+
+class PartDocumentEventHandler
+    : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
+      public IDocumentEventHandler,
+      public ATL::IDispEventImpl<3, PartDocumentEventHandler, &partDocumentEvents, &sldWorksLibrary,
+                                 14, 0>,
+      public DocumentEventHandler {
+public:
+    BEGIN_COM_MAP(PartDocumentEventHandler)
+    COM_INTERFACE_ENTRY(IDocumentEventHandler)
+    COM_INTERFACE_ENTRY(IUnknown)
+    END_COM_MAP()
+
+    BEGIN_SINK_MAP(PartDocumentEventHandler)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 9, saveToStorageNotify)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 8, loadFromStorageNotify)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 5, destroyNotify)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 50, destroyNotify2)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 30, regenPostNotify2)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 20, fileReloadNotify)
+    END_SINK_MAP()
+
+    virtual HRESULT saveToStorageNotify();
+    virtual HRESULT loadFromStorageNotify();
+    virtual HRESULT destroyNotify();
+    virtual HRESULT destroyNotify2();
+    virtual HRESULT regenPostNotify2();
+    virtual HRESULT fileReloadNotify();
+
+    // Unsubscribes, swallowing a refusal.
+    virtual ~PartDocumentEventHandler();
+
+    // Keeps the project's document, model, tab and close callback and advises the sink on the
+    // document. Throws Utils::IncorrectUsage for a document that is not a part, Boost's
+    // overflow error for a revision beyond 16 bits, and Utils::ComStatusError when the
+    // document refuses the sink.
+    void init(int revision, CComPtr<SldWorks::IModelDoc2> eventSource,
+              SolidWorksImplementation::Document* projectModel, ToolPathTreeTab* projectTreeTab,
+              DocumentClosedCallback closed);
+    void subscribe();
+    void unsubscribe() override;
+};
