@@ -1,0 +1,102 @@
+#include "addin/DocumentEventHandler.h"
+
+#include "addin/AssemblyDocumentEventHandler.h"
+#include "addin/PartDocumentEventHandler.h"
+#include "utils/DocumentWrappers.h"
+#include "utils/Exceptions.h"
+#include "utils/Failed.h"
+
+#include <atl/AtlThrow.h>
+#include <atl/ComObject.h>
+#include <sldworks/Constants.h>
+
+#include <utility>
+
+namespace {
+
+template <class Handler>
+CComPtr<IDocumentEventHandler> createHandler(int revision, CComPtr<SldWorks::IModelDoc2> document,
+                                             SolidWorksImplementation::Document* model,
+                                             ToolPathTreeTab* treeTab,
+                                             DocumentClosedCallback closeCallback) {
+    ATL::CComObject<Handler>* made = nullptr;
+    const HRESULT hr = ATL::CComObject<Handler>::CreateInstance(&made);
+    if (FAILED(hr)) {
+        AtlThrow(hr);
+    }
+    // Held before init, so that a failing init takes the handler down again.
+    CComPtr<IDocumentEventHandler> handler(made);
+    made->init(revision, std::move(document), model, treeTab, std::move(closeCallback));
+    return handler;
+}
+
+} // namespace
+
+void DocumentEventHandler::store(CComPtr<SldWorks::IModelDoc2> eventSource,
+                                 SolidWorksImplementation::Document* projectModel,
+                                 ToolPathTreeTab* projectTreeTab, DocumentClosedCallback closed) {
+    document = std::move(eventSource);
+    model = projectModel;
+    treeTab = projectTreeTab;
+    closeCallback = std::move(closed);
+}
+
+// The host learns nothing of a failure but a save that did not happen: tree calls fail with
+// _com_error, which no std::exception handler would catch, so every handler catches all.
+HRESULT DocumentEventHandler::onSaveToStorageNotify() {
+    try {
+        model->saveToolPath();
+    } catch (...) {
+        return S_FALSE;
+    }
+    return S_OK;
+}
+
+HRESULT DocumentEventHandler::onLoadFromStorageNotify() {
+    try {
+        model->loadToolPath();
+        treeTab->showToolPath();
+        model->notifyToolPathUpdated();
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+HRESULT DocumentEventHandler::onRegenPostNotify2() {
+    try {
+        model->notifyToolPathUpdated();
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+HRESULT DocumentEventHandler::onFileReloadNotify() {
+    onLoadFromStorageNotify();
+    try {
+        if (!forceRebuild(document)) {
+            throw Utils::Failed("Failed to force rebuild document");
+        }
+        treeTab->showToolPath();
+        model->notifyToolPathUpdated();
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+CComPtr<IDocumentEventHandler> createDocumentEventHandler(int revision,
+                                                          CComPtr<SldWorks::IModelDoc2> document,
+                                                          SolidWorksImplementation::Document* model,
+                                                          ToolPathTreeTab* treeTab,
+                                                          DocumentClosedCallback closeCallback) {
+    switch (getDocumentType(document)) {
+    case SldWorks::swDocPART:
+        return createHandler<PartDocumentEventHandler>(revision, std::move(document), model,
+                                                       treeTab, std::move(closeCallback));
+    case SldWorks::swDocASSEMBLY:
+        return createHandler<AssemblyDocumentEventHandler>(revision, std::move(document), model,
+                                                           treeTab, std::move(closeCallback));
+    default:
+        throw Utils::NotImplemented(
+            "Unsupported document type, assemblies and parts are supported.");
+    }
+}
