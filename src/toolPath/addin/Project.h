@@ -26,6 +26,9 @@ public:
     // Reads the toolpath from the document, shows it in the tree and validates it.
     void loadAndShow();
 
+    // The document's model, from which the export commands take the toolpath.
+    const SolidWorksImplementation::Document& getModel() const { return model; }
+
 private:
     CComPtr<SldWorks::IModelDoc2> document;
     SolidWorksImplementation::Document model;

@@ -1,0 +1,148 @@
+// The export commands of the flyout: the toolpath of the active part or assembly written as
+// G-code into a folder the user picks, the outcome told in a message box.
+#include "addin/GCodeGenerator.h"
+
+#include "toolPathModel/ToolPath.h"
+#include "toolPathModel/ValidityStatus.h"
+#include "toolPathModel/gcode/ProgramBuilding.h"
+#include "utils/ComInitializer.h"
+#include "utils/DocumentWrappers.h"
+#include "utils/StringConvertion.h"
+
+#include <com/ComCreation.h>
+#include <com/TaskMemory.h>
+#include <win/FileDialog.h>
+#include <win/MessageBox.h>
+
+#include <memory>
+
+namespace {
+
+void showMessage(HWND owner, const char16_t* text, const char16_t* caption) {
+    MessageBoxW(owner, text, caption, MB_OK);
+}
+
+struct TaskMemoryFree {
+    void operator()(WCHAR* block) const { CoTaskMemFree(block); }
+};
+
+} // namespace
+
+HRESULT GCodeGenerator::toolPathExportEnableCallback(LONG* status) {
+    if (status == nullptr) {
+        return E_POINTER;
+    }
+    *status = 0;
+    try {
+        const Project* project = getActiveProject();
+        const ToolPathModel::ToolPath* toolPath =
+            project == nullptr ? nullptr : project->getModel().getToolPath();
+        if (toolPath != nullptr && toolPath->getSegmentCount() != 0) {
+            *status = 1;
+        }
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+HRESULT GCodeGenerator::toolPathExportCallback() {
+    return S_OK;
+}
+
+HRESULT GCodeGenerator::exportToolPathToNC() {
+    // A failure before the folder is chosen ends the command without a word to the user.
+    try {
+        exportWith(&GCodeGenerator::writeToolPathToFolder);
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+HRESULT GCodeGenerator::exportToolPathSegmentsToNC() {
+    try {
+        exportWith(&GCodeGenerator::writeSegmentsToFolder);
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+Project* GCodeGenerator::getActiveProject() {
+    // Not connected: the class library's own failure, which is no std::exception.
+    SldWorks::ISldWorks* const host = application.operator->();
+    try {
+        const auto document = getActiveDocument(host);
+        if (!getActivePropertyManagerPageName(document.get()).empty() ||
+            !isSupportedDocumentType(document.get())) {
+            return nullptr;
+        }
+        return findProject(document.get());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+HRESULT GCodeGenerator::exportWith(Writer writer) {
+    Project* project = getActiveProject();
+    if (project == nullptr) {
+        return S_OK;
+    }
+    const SolidWorksImplementation::Document& model = project->getModel();
+    const ToolPathModel::ToolPath* toolPath = model.getToolPath();
+    if (toolPath == nullptr) {
+        return S_OK;
+    }
+    if (ToolPathModel::isInvalidStatus(toolPath->getStatus())) {
+        showMessage(model.getHwnd(),
+                    u"The toolpath tree contains errors. Correct them to correctly generate "
+                    u"G-code.",
+                    u"Warning");
+        return S_OK;
+    }
+    const std::string folder = pickFolder(model.getHwnd());
+    if (folder.empty()) {
+        return S_OK;
+    }
+    try {
+        writer(*toolPath, folder);
+        showMessage(model.getHwnd(), u"Toolpath successfully exported", u"Information");
+    } catch (...) {
+        showMessage(model.getHwnd(), u"Error saving to file.", u"Error");
+    }
+    return S_OK;
+}
+
+std::string GCodeGenerator::pickFolder(HWND owner) {
+    // Declared first, so that COM is uninitialised only after the dialog is released.
+    const Utils::ComInitializer com;
+    CComPtr<IFileOpenDialog> dialog;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_ALL,
+                                com::iidOf<IFileOpenDialog>(),
+                                reinterpret_cast<void**>(&dialog))) ||
+        !dialog || FAILED(dialog->SetOptions(FOS_PICKFOLDERS)) || FAILED(dialog->Show(owner))) {
+        return {};
+    }
+    CComPtr<IShellItem> item;
+    if (FAILED(dialog->GetResult(&item)) || !item) {
+        return {};
+    }
+    LPWSTR name = nullptr;
+    const HRESULT named = item->GetDisplayName(SIGDN_FILESYSPATH, &name);
+    const std::unique_ptr<WCHAR, TaskMemoryFree> owned(name);
+    if (FAILED(named) || !owned) {
+        return {};
+    }
+    return toUtf8(com::WString(owned.get()));
+}
+
+void GCodeGenerator::writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
+                                           const std::string& folder) {
+    buildToolPathProgram(toolPath).writeToFile(folder);
+}
+
+void GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
+                                           const std::string& folder) {
+    // Everything is built before the first file is written.
+    for (const auto& program : buildSegmentPrograms(toolPath)) {
+        program.writeToFile(folder);
+    }
+}

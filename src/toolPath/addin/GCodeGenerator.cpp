@@ -1,0 +1,149 @@
+#include "addin/GCodeGenerator.h"
+
+#include "addin/BitmapHandler.h"
+#include "addin/GCodeGeneratorModule.h"
+#include "utils/CommandManagerWrappers.h"
+#include "utils/DocumentWrappers.h"
+#include "utils/Exceptions.h"
+#include "utils/SldAppWrapper.h"
+#include "utils/StringConvertion.h"
+#include "utils/ThrowIfFailed.h"
+
+#include <atl/AtlThrow.h>
+#include <atl/ComObject.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+GCodeGenerator::GCodeGenerator() {
+    m_libid = hostLibraryId;
+    m_iid = applicationEventsIid;
+    m_wMajorVerNum = 14;
+    m_wMinorVerNum = 0;
+    m_dwEventCookie = ATL::notAdvisedCookie;
+
+    ATL::CComObject<CBitmapHandler>* handler = nullptr;
+    const HRESULT created = ATL::CComObject<CBitmapHandler>::CreateInstance(&handler);
+    if (FAILED(created)) {
+        AtlThrow(created);
+    }
+    bitmapHandler = handler;
+}
+
+GCodeGenerator::~GCodeGenerator() {
+    // A host that releases the add-in without disconnecting must not keep calling a sink
+    // that is gone.
+    if (m_dwEventCookie != ATL::notAdvisedCookie && application) {
+        DispEventUnadvise(application, &m_iid);
+    }
+    projects.clear();
+    commandManager.reset();
+    application.Release();
+}
+
+HRESULT GCodeGenerator::ConnectToSW(IDispatch* host, LONG addinCookie, VARIANT_BOOL* isConnected) {
+    if (isConnected != nullptr) {
+        *isConnected = VARIANT_FALSE;
+    }
+    // The class library's failures and those of the tree control are no std::exception; none
+    // of them may reach the host.
+    try {
+        connect(host, addinCookie);
+        if (isConnected != nullptr) {
+            *isConnected = VARIANT_TRUE;
+        }
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+HRESULT GCodeGenerator::DisconnectFromSW(VARIANT_BOOL* isDisconnected) {
+    if (isDisconnected != nullptr) {
+        *isDisconnected = VARIANT_FALSE;
+    }
+    // What a failing step leaves behind goes with the add-in object.
+    try {
+        disconnect();
+    } catch (...) {
+    }
+    return S_OK;
+}
+
+void GCodeGenerator::connect(IDispatch* host, LONG addinCookie) {
+    CComPtr<SldWorks::ISldWorks> found;
+    const HRESULT hr = host == nullptr ? E_POINTER
+                                       : host->QueryInterface(com::iidOf<SldWorks::ISldWorks>(),
+                                                              reinterpret_cast<void**>(&found));
+    application = hr == S_OK ? found : nullptr;
+    if (!application) {
+        throw Utils::Failed("Failed to get ISldWorks object.");
+    }
+    SldAppWrapper::set(application);
+    cookie = addinCookie;
+
+    commandManager.reset();
+    commandManager = getCommandManager(application, cookie).get();
+
+    VARIANT_BOOL registered = VARIANT_FALSE;
+    const auto moduleHandle = reinterpret_cast<std::intptr_t>(_AtlModule.GetModuleInstance());
+    application->SetAddinCallbackInfo(static_cast<LONG>(moduleHandle),
+                                      static_cast<IGCodeGenerator*>(this), cookie, &registered);
+
+    CComBSTR revisionText;
+    application->RevisionNumber(&revisionText);
+    revision = static_cast<int>(std::strtol(toUtf8(revisionText).c_str(), nullptr, 10));
+
+    openProjectsForOpenDocuments();
+    for (auto& entry : projects) {
+        entry.second.loadAndShow();
+    }
+    createCommandManagerUi();
+    connectSwEvents();
+}
+
+void GCodeGenerator::disconnect() {
+    SldAppWrapper::reset();
+    disconnectSwEvents();
+    removeFlyout();
+    projects.clear();
+    commandManager.reset();
+    application.Release();
+}
+
+void GCodeGenerator::connectSwEvents() {
+    const auto major = static_cast<WORD>(revision >= 14 ? revision : 0);
+    m_libid = hostLibraryId;
+    m_wMajorVerNum = major;
+    m_wMinorVerNum = 0;
+    _tih.m_plibid = &hostLibraryId;
+    _tih.m_wMajor = major;
+    _tih.m_wMinor = 0;
+    throwIfFailed(DispEventAdvise(application, &m_iid),
+                  "Unable to connect to SldWorks event sink.");
+}
+
+void GCodeGenerator::disconnectSwEvents() {
+    const HRESULT hr = DispEventUnadvise(application, &m_iid);
+    _tih.m_plibid = &GUID_NULL;
+    throwIfFailed(hr, "Unable to disconnect form the SldWorks event sink.");
+}
+
+HRESULT GCodeGenerator::onDocumentLoadNotify2(BSTR, BSTR path) {
+    // A document that does not become a project is simply not worked on; the host is told
+    // nothing.
+    try {
+        CComPtr<SldWorks::IModelDoc2> loaded = getOpenedDocumentByFullPath(application, path);
+        const CComPtr<SldWorks::IModelDoc2> active = getActiveDocument(application).get();
+        if (SysStringLen(path) == 0) {
+            if (findProject(active) != nullptr) {
+                return S_OK;
+            }
+            loaded = active;
+        }
+        if (loaded && loaded == active && isSupportedDocumentType(loaded)) {
+            openProject(loaded);
+        }
+    } catch (...) {
+    }
+    return S_OK;
+}

@@ -1,0 +1,124 @@
+// GCodeGenerator: the add-in object the host creates from the module and keeps while the
+// add-in is loaded. The host connects and disconnects it through ISwAddin and calls its
+// export commands by name through IGCodeGenerator; it follows document loads through a sink
+// on the application's events.
+//
+//   CComPtr<SWPublished::ISwAddin> addin;   // from CoCreateInstance(CLSID_GCodeGenerator)
+//   VARIANT_BOOL connected = VARIANT_FALSE;
+//   addin->ConnectToSW(application, cookie, &connected);
+//   ...
+//   addin->DisconnectFromSW(&connected);
+#pragma once
+
+#include "addin/GCodeGeneratorIds.h"
+#include "addin/IBitmapHandler.h"
+#include "addin/IGCodeGenerator.h"
+#include "addin/Project.h"
+
+#include <atl/ComBSTR.h>
+#include <atl/ComCoClass.h>
+#include <atl/ComMap.h>
+#include <atl/ComObjectRoot.h>
+#include <atl/ComPtr.h>
+#include <atl/DispEventImpl.h>
+#include <atl/DispatchImpl.h>
+#include <sldworks/SldWorks.h>
+#include <win/Handles.h>
+
+#include <gsl/gsl>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ToolPathModel {
+class ToolPath;
+} // namespace ToolPathModel
+
+// With external linkage, so that the sink's type is one in every translation unit.
+inline constexpr IID applicationEventsIid = SldWorks::DIID_DSldWorksEvents;
+inline constexpr GUID hostLibraryId = SldWorks::LIBID_SldWorks;
+
+class GCodeGenerator
+    : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
+      public ATL::CComCoClass<GCodeGenerator, &CLSID_GCodeGenerator>,
+      public ATL::IDispatchImpl<IGCodeGenerator, &com::InterfaceTraits<IGCodeGenerator>::iid,
+                                &LIBID_GCodeGeneratorLib, 1, 0>,
+      public SWPublished::ISwAddin,
+      public ATL::IDispEventImpl<0, GCodeGenerator, &applicationEventsIid, &hostLibraryId, 14, 0> {
+public:
+    DECLARE_REGISTRY_RESOURCEID(101)
+
+    BEGIN_COM_MAP(GCodeGenerator)
+    COM_INTERFACE_ENTRY(IGCodeGenerator)
+    COM_INTERFACE_ENTRY(IDispatch)
+    COM_INTERFACE_ENTRY(SWPublished::ISwAddin)
+    END_COM_MAP()
+
+    BEGIN_SINK_MAP(GCodeGenerator)
+    SINK_ENTRY_EX(0, applicationEventsIid, SldWorks::DISPID_DSldWorksEvents_DocumentLoadNotify2,
+                  onDocumentLoadNotify2)
+    END_SINK_MAP()
+
+    // Creates the bitmap handler that writes the flyout icons; a module object must exist.
+    GCodeGenerator();
+    virtual ~GCodeGenerator();
+
+    static void ObjectMain(bool) {}
+
+    // Both always answer S_OK; the host learns of a failed connect only through the flag.
+    HRESULT ConnectToSW(IDispatch* application, LONG cookie, VARIANT_BOOL* isConnected) override;
+    // The flag is always VARIANT_FALSE.
+    HRESULT DisconnectFromSW(VARIANT_BOOL* isDisconnected) override;
+
+    HRESULT toolPathExportEnableCallback(LONG* status) override;
+    HRESULT toolPathExportCallback() override;
+    HRESULT exportToolPathToNC() override;
+    HRESULT exportToolPathSegmentsToNC() override;
+
+    // A loaded document that is the active part or assembly gets a project.
+    virtual HRESULT onDocumentLoadNotify2(BSTR title, BSTR path);
+
+    using Writer = std::function<void(const ToolPathModel::ToolPath&, const std::string&)>;
+
+    // The project map; a document has at most one project.
+    void openProject(CComPtr<SldWorks::IModelDoc2> document);
+    Project* findProject(SldWorks::IModelDoc2* document);
+    void openProjectsForOpenDocuments();
+    std::vector<CComPtr<SldWorks::IModelDoc2>> getOpenDocuments();
+    void onDocumentClosed(SldWorks::IModelDoc2* document);
+
+private:
+    void connect(IDispatch* application, LONG cookie);
+    void disconnect();
+    void connectSwEvents();
+    void disconnectSwEvents();
+
+    void createCommandManagerUi();
+    CComBSTR getBitmapFile(ULONG resourceId);
+    void addFlyoutCommandItems(SldWorks::IFlyoutGroup* flyoutGroup);
+    void removeCommandTabs(int documentType);
+    void createCommandTab(int documentType, int flyoutCommandId);
+    void removeFlyout();
+
+    void makeProjectEntry(CComPtr<SldWorks::IModelDoc2> document, int projectRevision);
+
+    Project* getActiveProject();
+    HRESULT exportWith(Writer writer);
+    static std::string pickFolder(HWND owner);
+    static void writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
+                                      const std::string& folder);
+    static void writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
+                                      const std::string& folder);
+
+    CComPtr<SldWorks::ISldWorks> application;
+    CComPtr<IBitmapHandler> bitmapHandler;
+    std::optional<CComPtr<SldWorks::ICommandManager>> commandManager;
+    bool flyoutCreated = false;
+    int flyoutId = 0;
+    int cookie = 0;
+    int revision = 0;
+    std::unordered_map<gsl::not_null<SldWorks::IModelDoc2*>, Project> projects;
+};
