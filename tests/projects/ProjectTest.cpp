@@ -149,6 +149,21 @@ TEST_F(ProjectTest, ReloadEventReadsTheFileAgainShowsItAndRebuilds) {
                 ElementsAre(std::make_pair(30, S_OK), std::make_pair(20, S_OK)));
 }
 
+TEST_F(ProjectTest, LoadEventShowsTheStorageAndAnUnreadableStorageIsStillAnsweredWithSOk) {
+    storeInPart("Roughing");
+    openProject(hostDocument);
+    project->loadAndShow();
+    const CComPtr<IDispatch> partSink = sink(hostDocument, SldWorks::DIID_DPartDocEvents);
+    storeInPart("Finishing");
+
+    EXPECT_EQ(invoke(partSink, 8), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Finishing"));
+
+    session().faults.inject("IModelDoc2::IGet3rdPartyStorage", Fault::failure(E_FAIL));
+    EXPECT_EQ(invoke(partSink, 8), S_OK);
+    EXPECT_THAT(names(), ElementsAre("Finishing"));
+}
+
 TEST_F(ProjectTest, EveryPartEventIsAnsweredWithSOkAndCloseKeepsTheProject) {
     storeInPart("Roughing");
     openProject(hostDocument);
