@@ -2,6 +2,9 @@
 
 #include "desktop/FolderDialogs.h"
 
+#include "FileBytes.h"
+#include "TestData.h"
+
 #include <win/DesktopJournal.h>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,28 @@ TEST_F(ExportCommands, AFolderThatCannotBeWrittenShowsTheErrorBox) {
     dialogs.script(DialogOutcome::folder(folder.file("missing")));
     EXPECT_EQ(run(u"exportToolPathSegmentsToNC"), S_OK);
     EXPECT_EQ(boxes(), (decltype(boxes()){{u"Error saving to file.", u"Error"}}));
+}
+
+// The stored toolpath names sketches this part does not have.
+class InvalidToolPathExport : public AddinObjectFixture {};
+
+TEST_F(InvalidToolPathExport, OnlyWarnsAndNeverOpensTheFolderDialog) {
+    swhost::Document* document = open("part-with-sketch.json");
+    const std::string bytes =
+        TestSupport::readBytes(TestSupport::testData("storage/toolpath-two-segments.stream"));
+    document->model().storage["ToolPathPluginStorage"].assign(bytes.begin(), bytes.end());
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(enabled(), 1) << "validity plays no part in enabling";
+
+    swhost::desktop::FolderDialogs dialogs;
+    dialogs.script(DialogOutcome::folder(folder.path()));
+    EXPECT_EQ(commands().invoke(u"exportToolPathToNC"), S_OK);
+    ASSERT_EQ(win::desktopJournal().messageBoxes.size(), 1u);
+    EXPECT_EQ(win::desktopJournal().messageBoxes[0].text,
+              u"The toolpath tree contains errors. Correct them to correctly generate G-code.");
+    EXPECT_EQ(win::desktopJournal().messageBoxes[0].caption, u"Warning");
+    EXPECT_TRUE(dialogs.journal().empty());
+    EXPECT_FALSE(disconnect());
 }
 
 } // namespace
