@@ -44,7 +44,12 @@ void AddinObjectFixture::SetUp() {
 }
 
 void AddinObjectFixture::TearDown() {
-    addin.Release();
+    // Connected, the add-in and the application hold each other.
+    if (addin) {
+        VARIANT_BOOL disconnected = VARIANT_FALSE;
+        addin->DisconnectFromSW(&disconnected);
+        addin.Release();
+    }
     win::desktopJournal().clear();
     com::registry::useMemory();
 }

@@ -26,10 +26,6 @@ protected:
         ASSERT_TRUE(connect());
         std::filesystem::create_directory(output);
     }
-    void TearDown() override {
-        disconnect();
-        AddinObjectFixture::TearDown();
-    }
 
     HRESULT run(const char16_t* command) { return commands().invoke(command); }
     std::set<std::string> written() const {
