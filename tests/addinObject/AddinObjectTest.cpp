@@ -1,5 +1,10 @@
 #include "AddinObjectFixture.h"
 
+#include "FileBytes.h"
+#include "TestData.h"
+
+#include "files/DocumentFile.h"
+
 #include <gtest/gtest.h>
 
 namespace AddinObjectTest {
@@ -70,6 +75,28 @@ TEST_F(AddinObject, EnableCallbackAnswersOneOnlyForAnActivePartWithSegments) {
     EXPECT_EQ(enabled(), 1);
     EXPECT_TRUE(commands().isEnabled(commands().flyout(1)->items()[0]));
     EXPECT_FALSE(disconnect());
+}
+
+// Whether the loaded document's stored toolpath reaches a project depends on which event the
+// host fires first.
+TEST_F(AddinObject, ADocumentLoadedWhileConnectedReadsItsToolPathWhenItsProjectComesFirst) {
+    ASSERT_TRUE(connect());
+    const std::string bytes =
+        TestSupport::readBytes(TestSupport::testData("storage/toolpath-two-segments.stream"));
+    const auto withToolPath = [&](const std::string& name) {
+        auto model = swhost::files::loadDocument(TestSupport::testData("storage/part.json"));
+        model->storage["ToolPathPluginStorage"].assign(bytes.begin(), bytes.end());
+        swhost::files::saveDocument(*model, folder.file(name));
+        return folder.file(name);
+    };
+
+    application->setOpenEvents(swhost::Application::OpenEvents::StorageFirst);
+    application->open(withToolPath("first.json"));
+    EXPECT_EQ(enabled(), 0) << "the storage was read before the project existed";
+
+    application->setOpenEvents(swhost::Application::OpenEvents::ApplicationFirst);
+    application->open(withToolPath("second.json"));
+    EXPECT_EQ(enabled(), 1);
 }
 
 } // namespace
