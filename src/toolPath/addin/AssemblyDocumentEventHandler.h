@@ -8,15 +8,12 @@
 #include <atl/DispEventImpl.h>
 #include <sldworks/Events.h>
 
-// With external linkage, so that the sink's type is one in every translation unit.
-inline constexpr IID assemblyDocumentEvents = SldWorks::DIID_DAssemblyDocEvents;
-
-class AssemblyDocumentEventHandler
-    : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
-      public IDocumentEventHandler,
-      public ATL::IDispEventImpl<2, AssemblyDocumentEventHandler, &assemblyDocumentEvents,
-                                 &sldWorksLibrary, 14, 0>,
-      public DocumentEventHandler {
+class AssemblyDocumentEventHandler : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
+                                     public IDocumentEventHandler,
+                                     public ATL::IDispEventImpl<2, AssemblyDocumentEventHandler,
+                                                                &SldWorks::DIID_DAssemblyDocEvents,
+                                                                &SldWorks::LIBID_SldWorks, 14, 0>,
+                                     public DocumentEventHandler {
 public:
     BEGIN_COM_MAP(AssemblyDocumentEventHandler)
     COM_INTERFACE_ENTRY(IDocumentEventHandler)

@@ -13,9 +13,6 @@
 
 #include <functional>
 
-// The library describing the document events; external linkage keeps the sinks' types one.
-inline constexpr GUID sldWorksLibrary = SldWorks::LIBID_SldWorks;
-
 // Erases the document's project; held by the document's sink.
 using DocumentClosedCallback = std::function<void(SldWorks::IModelDoc2*)>;
 

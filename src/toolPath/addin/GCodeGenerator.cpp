@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 GCodeGenerator::GCodeGenerator() {
-    m_libid = hostLibraryId;
-    m_iid = applicationEventsIid;
+    m_libid = SldWorks::LIBID_SldWorks;
+    m_iid = SldWorks::DIID_DSldWorksEvents;
     m_wMajorVerNum = 14;
     m_wMinorVerNum = 0;
     m_dwEventCookie = ATL::notAdvisedCookie;
@@ -112,10 +112,10 @@ void GCodeGenerator::disconnect() {
 
 void GCodeGenerator::connectSwEvents() {
     const auto major = static_cast<WORD>(revision >= 14 ? revision : 0);
-    m_libid = hostLibraryId;
+    m_libid = SldWorks::LIBID_SldWorks;
     m_wMajorVerNum = major;
     m_wMinorVerNum = 0;
-    _tih.m_plibid = &hostLibraryId;
+    _tih.m_plibid = &SldWorks::LIBID_SldWorks;
     _tih.m_wMajor = major;
     _tih.m_wMinor = 0;
     throwIfFailed(DispEventAdvise(application, &m_iid),

@@ -37,17 +37,14 @@ namespace ToolPathModel {
 class ToolPath;
 } // namespace ToolPathModel
 
-// With external linkage, so that the sink's type is one in every translation unit.
-inline constexpr IID applicationEventsIid = SldWorks::DIID_DSldWorksEvents;
-inline constexpr GUID hostLibraryId = SldWorks::LIBID_SldWorks;
-
 class GCodeGenerator
     : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
       public ATL::CComCoClass<GCodeGenerator, &CLSID_GCodeGenerator>,
       public ATL::IDispatchImpl<IGCodeGenerator, &com::InterfaceTraits<IGCodeGenerator>::iid,
                                 &LIBID_GCodeGeneratorLib, 1, 0>,
       public SWPublished::ISwAddin,
-      public ATL::IDispEventImpl<0, GCodeGenerator, &applicationEventsIid, &hostLibraryId, 14, 0> {
+      public ATL::IDispEventImpl<0, GCodeGenerator, &SldWorks::DIID_DSldWorksEvents,
+                                 &SldWorks::LIBID_SldWorks, 14, 0> {
 public:
     DECLARE_REGISTRY_RESOURCEID(101)
 
@@ -58,8 +55,8 @@ public:
     END_COM_MAP()
 
     BEGIN_SINK_MAP(GCodeGenerator)
-    SINK_ENTRY_EX(0, applicationEventsIid, SldWorks::DISPID_DSldWorksEvents_DocumentLoadNotify2,
-                  onDocumentLoadNotify2)
+    SINK_ENTRY_EX(0, SldWorks::DIID_DSldWorksEvents,
+                  SldWorks::DISPID_DSldWorksEvents_DocumentLoadNotify2, onDocumentLoadNotify2)
     END_SINK_MAP()
 
     // Creates the bitmap handler that writes the flyout icons; a module object must exist.

@@ -8,14 +8,11 @@
 #include <atl/DispEventImpl.h>
 #include <sldworks/Events.h>
 
-// With external linkage, so that the sink's type is one in every translation unit.
-inline constexpr IID partDocumentEvents = SldWorks::DIID_DPartDocEvents;
-
 class PartDocumentEventHandler
     : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
       public IDocumentEventHandler,
-      public ATL::IDispEventImpl<3, PartDocumentEventHandler, &partDocumentEvents, &sldWorksLibrary,
-                                 14, 0>,
+      public ATL::IDispEventImpl<3, PartDocumentEventHandler, &SldWorks::DIID_DPartDocEvents,
+                                 &SldWorks::LIBID_SldWorks, 14, 0>,
       public DocumentEventHandler {
 public:
     BEGIN_COM_MAP(PartDocumentEventHandler)
