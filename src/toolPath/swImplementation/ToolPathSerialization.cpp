@@ -4,6 +4,7 @@
 #include "swImplementation/SketchItem.h"
 #include "swImplementation/SketchPoint.h"
 #include "utils/Exceptions.h"
+#include "utils/StringConvertion.h"
 
 #include <boost/serialization/optional.hpp>
 #include <boost/serialization/shared_ptr.hpp>
@@ -86,6 +87,8 @@ void save_construct_data(SolidworksOArchive& archive, const Segment* segment, co
             << startPoint << sketch;
 }
 
+// Names read in the six-byte form of older versions are kept in the standard form that the
+// tree and the pages give back.
 void load_construct_data(SolidworksIArchive& archive, Segment* segment, const unsigned int) {
     std::string name;
     double tcpSpeed = 0;
@@ -94,8 +97,8 @@ void load_construct_data(SolidworksIArchive& archive, Segment* segment, const un
     ToolPathModel::OptionalSketchPoint startPoint;
     std::string sketch;
     archive >> name >> tcpSpeed >> flipTravelDirection >> useSharedTcpSpeed >> startPoint >> sketch;
-    ::new (segment) Segment(name, tcpSpeed, flipTravelDirection, useSharedTcpSpeed,
-                            documentOf(archive).getSketch(sketch), startPoint);
+    ::new (segment) Segment(withPairedSurrogates(name), tcpSpeed, flipTravelDirection,
+                            useSharedTcpSpeed, documentOf(archive).getSketch(sketch), startPoint);
 }
 
 // Retract height comes before clearance height, the reverse of the toolpath's own order, as
@@ -132,9 +135,9 @@ void load_construct_data(SolidworksIArchive& archive, ToolPath* toolPath, const 
         std::vector<Segment> segments;
         archive >> name >> retractHeight >> clearanceHeight >> tcpSpeed >> toolHeight >>
             freeMovementSpeed >> tolerance >> coordinateSystem >> segments;
-        ::new (toolPath)
-            ToolPath(name, clearanceHeight, retractHeight, tcpSpeed, toolHeight, freeMovementSpeed,
-                     tolerance, coordinateSystem, std::move(segments));
+        ::new (toolPath) ToolPath(withPairedSurrogates(name), clearanceHeight, retractHeight,
+                                  tcpSpeed, toolHeight, freeMovementSpeed, tolerance,
+                                  coordinateSystem, std::move(segments));
     } catch (...) {
         ::operator delete(toolPath);
         throw;
