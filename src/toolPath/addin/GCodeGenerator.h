@@ -75,7 +75,8 @@ public:
     HRESULT exportToolPathToNC() override;
     HRESULT exportToolPathSegmentsToNC() override;
 
-    // A loaded document that is the active part or assembly gets a project.
+    // A loaded document that is the active part or assembly gets a project, which reads the
+    // document's stored toolpath.
     virtual HRESULT onDocumentLoadNotify2(BSTR title, BSTR path);
 
     using Writer = std::function<void(const ToolPathModel::ToolPath&, const std::string&)>;
@@ -89,7 +90,11 @@ public:
 
 private:
     void connect(IDispatch* application, LONG cookie);
+    void connectSteps(IDispatch* application, LONG cookie);
     void disconnect();
+    // Undoes what a connect made, last first: the flyout and its icon files, the projects, the
+    // command manager and the application pointer. The command tabs stay, as at disconnect.
+    void takeDown();
     void connectSwEvents();
     void disconnectSwEvents();
 
