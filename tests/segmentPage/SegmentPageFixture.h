@@ -42,9 +42,11 @@ public:
         return name != "Taken" && name != "Toolpath";
     }
     void setTreeDisabled(bool disabled) override { treeDisabled.push_back(disabled); }
+    std::string targetMissing() const override { return missing; }
 
     SegmentValues initial{"", 0.05, false, true, nullptr, nullptr};
     std::string applyAnswer;
+    std::string missing;
     std::vector<SegmentValues> applied;
     std::vector<bool> treeDisabled;
 };
@@ -138,6 +140,9 @@ protected:
 
 inline const std::u16string pointNotValid =
     u"Point is not valid. Change point on sketch and try again.";
+inline const std::u16string noPath =
+    u"The segment would have no path from this start point in this direction, and the export "
+    u"would leave it out. Choose another start point or change Flip Travel Direction.";
 inline const std::u16string errorsNotCorrected =
     u"Toolpath element can not be saved before all errors are corrected.";
 
