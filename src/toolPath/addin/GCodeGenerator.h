@@ -79,7 +79,10 @@ public:
     // document's stored toolpath.
     virtual HRESULT onDocumentLoadNotify2(BSTR title, BSTR path);
 
-    using Writer = std::function<void(const ToolPathModel::ToolPath&, const std::string&)>;
+    // Writes the toolpath into the folder and answers the names of the segments it left out
+    // for having no path.
+    using Writer =
+        std::function<std::vector<std::string>(const ToolPathModel::ToolPath&, const std::string&)>;
 
     // The project map; a document has at most one project.
     void openProject(CComPtr<SldWorks::IModelDoc2> document);
@@ -110,10 +113,10 @@ private:
     Project* getActiveProject();
     HRESULT exportWith(Writer writer);
     static std::string pickFolder(HWND owner);
-    static void writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
-                                      const std::string& folder);
-    static void writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
-                                      const std::string& folder);
+    static std::vector<std::string> writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
+                                                          const std::string& folder);
+    static std::vector<std::string> writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
+                                                          const std::string& folder);
 
     CComPtr<SldWorks::ISldWorks> application;
     CComPtr<IBitmapHandler> bitmapHandler;
