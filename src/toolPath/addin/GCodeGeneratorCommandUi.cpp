@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int flyoutGroupId = 1;
-constexpr std::int32_t textDisplayStyle = 0x24;
+constexpr std::int32_t textDisplayStyle =
+    SldWorks::swCommandTabButton_TextBelow | SldWorks::swCommandTabButton_FlyoutStyle;
 
 } // namespace
 
