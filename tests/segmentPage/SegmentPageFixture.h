@@ -4,7 +4,7 @@
 // 11-12 and 12-13, free point 14), Other (20: line 21-22), TwoContours (30) and Sketch3D (40).
 #pragma once
 
-#include "HostApplication.h"
+#include "HostPageFixture.h"
 #include "PublishedApplication.h"
 
 #include "swImplementation/Document.h"
@@ -56,9 +56,9 @@ enum Control : LONG { name, sketch, startPoint, useSharedTcpSpeed, tcpSpeed, fli
 
 constexpr LONG sketchType = 9;
 constexpr LONG sketchPointType = 25;
-constexpr LONG invalidLook = 0x7272FA;
+using TestSupport::invalidLook;
 
-class SegmentPageFixture : public TestSupport::HostApplication {
+class SegmentPageFixture : public TestSupport::HostPageFixture {
 protected:
     explicit SegmentPageFixture(const std::string& part = "segmentPage/part.json")
         : hostDocument(open(part)) {}
@@ -66,39 +66,12 @@ protected:
     using Handler = ATL::CComObject<Ui::Details::TPSegmentPropertyPageHandler>;
 
     void SetUp() override {
-        Handler* made = nullptr;
-        ASSERT_EQ(Handler::CreateInstance(&made), S_OK);
-        handler = made;
-        CComPtr<IDispatch> created;
-        LONG errors = -1;
-        ASSERT_EQ(application->CreatePropertyManagerPage(
-                      CComBSTR(u"Segment"), 7, static_cast<IDispatch*>(made), &errors, &created),
-                  S_OK);
-        ASSERT_EQ(created.QueryInterface(&page), S_OK);
+        makePage(handler, page, u"Segment", 7);
+        ASSERT_TRUE(page);
         handler->createControls(page, &document);
         handler->setController(controller);
     }
 
-    void show() {
-        LONG errors = -1;
-        ASSERT_EQ(page->Show2(0, &errors), S_OK);
-        ASSERT_EQ(errors, 0);
-    }
-
-    swhost::ui::PropertyPage& hostPage() const {
-        return *static_cast<swhost::ui::PropertyPage*>(page.p);
-    }
-    swhost::ui::PageControl& hostControl(LONG id) const { return *hostPage().control(id); }
-    // The label added right before the control with the id.
-    swhost::ui::PageControl& labelOf(LONG id) const {
-        const auto& controls = hostPage().controls();
-        for (std::size_t i = 1; i < controls.size(); ++i) {
-            if (controls[i]->id() == id && controls[i]->type() != 1) {
-                return *controls[i - 1];
-            }
-        }
-        throw std::logic_error("no label");
-    }
     CComPtr<IDispatch> object(swhost::model::ObjectId id) const {
         return hostDocument->object({id});
     }
@@ -138,7 +111,6 @@ protected:
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
     CComPtr<Handler> handler;
-    CComPtr<SldWorks::IPropertyManagerPage2> page;
 };
 
 inline const std::u16string pointNotValid =
