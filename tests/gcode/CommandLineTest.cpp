@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "GoldenFile.h"
 #include "HostToolPath.h"
 #include "PublishedApplication.h"
 #include "TempFolder.h"
@@ -94,8 +95,8 @@ TEST_F(CommandLineTest, ExportsOfTheExamplesMatchTheirGoldenFiles) {
         EXPECT_EQ(run.status, 0) << run.err;
         std::string listed;
         for (const std::string& file : e.files) {
-            EXPECT_EQ(readBytes(folder.file(file)), readBytes(testData("gcode/examples/" + file)))
-                << file;
+            EXPECT_TRUE(TestSupport::matchesGolden(readBytes(folder.file(file)),
+                                                   testData("gcode/examples/" + file)));
             listed += "Wrote " + folder.path() + "/" + file + "\n";
         }
         EXPECT_EQ(run.out, listed + "Toolpath successfully exported\n");
