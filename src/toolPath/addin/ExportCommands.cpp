@@ -2,6 +2,7 @@
 // G-code into a folder the user picks, the outcome told in a message box.
 #include "addin/GCodeGenerator.h"
 
+#include "addin/EntryPointAnswer.h"
 #include "toolPathModel/ToolPath.h"
 #include "toolPathModel/ValidityStatus.h"
 #include "toolPathModel/gcode/ProgramBuilding.h"
@@ -50,16 +51,15 @@ HRESULT GCodeGenerator::toolPathExportEnableCallback(LONG* status) {
         return E_POINTER;
     }
     *status = 0;
-    try {
+    return answerHostOr(S_OK, [&] {
         const Project* project = getActiveProject();
         const ToolPathModel::ToolPath* toolPath =
             project == nullptr ? nullptr : project->getModel().getToolPath();
         if (toolPath != nullptr && toolPath->getSegmentCount() != 0) {
             *status = 1;
         }
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT GCodeGenerator::toolPathExportCallback() {
@@ -68,19 +68,17 @@ HRESULT GCodeGenerator::toolPathExportCallback() {
 
 HRESULT GCodeGenerator::exportToolPathToNC() {
     // A failure before the folder is chosen ends the command without a word to the user.
-    try {
+    return answerHostOr(S_OK, [&] {
         exportWith(&GCodeGenerator::writeToolPathToFolder);
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT GCodeGenerator::exportToolPathSegmentsToNC() {
-    try {
+    return answerHostOr(S_OK, [&] {
         exportWith(&GCodeGenerator::writeSegmentsToFolder);
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 Project* GCodeGenerator::getActiveProject() {
