@@ -5,6 +5,7 @@
 #include "toolPathModel/ToolPath.h"
 #include "toolPathModel/ValidityStatus.h"
 #include "toolPathModel/gcode/ProgramBuilding.h"
+#include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/ComInitializer.h"
 #include "utils/DocumentWrappers.h"
 #include "utils/StringConvertion.h"
@@ -141,8 +142,6 @@ void GCodeGenerator::writeToolPathToFolder(const ToolPathModel::ToolPath& toolPa
 
 void GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
                                            const std::string& folder) {
-    // Everything is built before the first file is written.
-    for (const auto& program : buildSegmentPrograms(toolPath)) {
-        program.writeToFile(folder);
-    }
+    // Everything is built before the first file is written, and written all or nothing.
+    writeProgramFiles(buildSegmentPrograms(toolPath), folder);
 }
