@@ -200,6 +200,23 @@ TEST_F(CommandLineTest, SegmentsOfOneNameAreRefusedBeforeAnyFileIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(output.path()));
 }
 
+TEST_F(CommandLineTest, StoredHeightOverflowingTheFileIsRefusedAndNoFileWritten) {
+    const std::string document = changedPlate([](swhost::Document& opened) {
+        SolidWorksImplementation::Document stored{CComPtr<SldWorks::IModelDoc2>(&opened)};
+        std::vector<ToolPathModel::Segment> segments;
+        segments.emplace_back("Slot", 0.01, false, true,
+                              std::shared_ptr(stored.createSketch(opened.object({2}))),
+                              boost::none);
+        stored.setToolPath(ToolPathModel::ToolPath("Plate", 1e308, 0.01, 0.01, 0.002, 0.05, 0.0005,
+                                                   boost::none, std::move(segments)));
+        stored.saveToolPath();
+    });
+    const Outcome run = swhost({"export", document, "--folder", output.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(output.path()));
+}
+
 TEST_F(CommandLineTest, MalformedCommandLinesGiveTheUsage) {
     const std::vector<std::vector<std::string>> malformed = {
         {},
