@@ -125,19 +125,25 @@ void timedOut(int) {
     _exit(1);
 }
 
-// A failing export is no fault here, only one that does not end or crashes.
-void exportInto(const SolidWorksImplementation::Document& document, const fs::path& folder) {
+// A failing export is no fault here, only one that does not end, crashes or says nothing;
+// empty when the export ended as it should.
+std::string exportInto(const SolidWorksImplementation::Document& document, const fs::path& folder) {
     const ToolPathModel::ToolPath* toolPath = document.getToolPath();
     if (toolPath == nullptr || ToolPathModel::isInvalidStatus(toolPath->getStatus())) {
-        return;
+        return {};
     }
+    std::string fault;
     try {
         fs::create_directories(folder);
         writeProgramFiles(buildSegmentPrograms(*toolPath), folder.string());
         buildToolPathProgram(*toolPath).writeToFile(folder.string());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failed) {
+        if (std::string(failed.what()).empty()) {
+            fault = "the export failed without a message";
+        }
     }
     fs::remove_all(folder);
+    return fault;
 }
 
 std::size_t refusedInputs = 0;
@@ -153,7 +159,7 @@ std::string open(const std::string& path, const fs::path* exportFolder) {
         document.loadToolPath();
         document.notifyToolPathUpdated();
         if (exportFolder != nullptr) {
-            exportInto(document, *exportFolder);
+            fault = exportInto(document, *exportFolder);
         }
     } catch (const std::runtime_error& refused) {
         const std::string message = refused.what();
@@ -181,7 +187,7 @@ long residentKilobytes() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: document_fuzz --seed N --inputs N [--save DIR] "
+        std::cerr << "usage: document_fuzz --seed N --inputs N [--save DIR] [--export] "
                      "SEED_FILE_OR_FOLDER...\n";
         return 2;
     }

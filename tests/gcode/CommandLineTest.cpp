@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -214,6 +215,35 @@ TEST_F(CommandLineTest, StoredHeightOverflowingTheFileIsRefusedAndNoFileWritten)
     const Outcome run = swhost({"export", document, "--folder", output.path()});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_THAT(run.err, HasSubstr("Failed to add a move to the program Plate: a coordinate or "
+                                   "the feed is not a finite number."));
+    EXPECT_TRUE(std::filesystem::is_empty(output.path()));
+}
+
+TEST_F(CommandLineTest, CurveNeedingMorePointsThanTheHostGivesFailsTheExportAndWritesNothing) {
+    // The slot's sketch grown 25 million times, still within the coordinates a document may
+    // hold: its arc, 250 km across, would take about 175 000 points.
+    nlohmann::json plate = nlohmann::json::parse(readBytes(example("part-two-sketches.json")));
+    nlohmann::json& slot = plate["sketches"][0];
+    const auto grow = [](nlohmann::json& point) {
+        for (auto& coordinate : point) {
+            coordinate = coordinate.get<double>() * 2.5e7;
+        }
+    };
+    for (auto& point : slot["points"]) {
+        grow(point["at"]);
+    }
+    for (auto& segment : slot["segments"]) {
+        if (segment.contains("center")) {
+            grow(segment["center"]);
+        }
+    }
+    const std::string document = scratch.file("grown.json");
+    std::ofstream(document) << plate.dump();
+    const Outcome run = swhost({"export", document, "--folder", output.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_THAT(run.err, HasSubstr("Can't get curve tesselation points."));
     EXPECT_TRUE(std::filesystem::is_empty(output.path()));
 }
 
