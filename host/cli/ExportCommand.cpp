@@ -4,6 +4,7 @@
 #include "swImplementation/Document.h"
 #include "toolPathModel/ToolPath.h"
 #include "toolPathModel/gcode/ProgramBuilding.h"
+#include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/SldAppWrapper.h"
 
 #include <filesystem>
@@ -40,8 +41,8 @@ int writePrograms(const ToolPathModel::ToolPath& toolPath, const ExportArguments
     try {
         // Every program is built before the first file is written.
         const std::vector<GCodeProgram> programs = buildPrograms(toolPath, arguments.eachSegment);
+        writeProgramFiles(programs, arguments.folder);
         for (const GCodeProgram& program : programs) {
-            program.writeToFile(arguments.folder);
             out << "Wrote " << arguments.folder << "/" << program.getName() << ".nc\n";
         }
     } catch (const std::exception& failure) {

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -170,14 +171,81 @@ TEST_F(CommandLineTest, UnreadableDocumentAndMissingFolderAreRefused) {
     EXPECT_EQ(noFolder.err, "The folder " + missing + " does not exist.\n");
 }
 
-TEST_F(CommandLineTest, FileThatCannotBeWrittenEndsInTheErrorMessage) {
+TEST_F(CommandLineTest, FileThatCannotBeWrittenEndsInTheErrorMessageAndNoFileIsWritten) {
     std::filesystem::create_directory(output.file("Plate_Closed Pocket.nc"));
     const Outcome run = swhost(
         {"export", example("part-two-sketches.json"), "--folder", output.path(), "--each-segment"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Wrote " + output.path() + "/Plate_Open Slot.nc\n");
+    EXPECT_THAT(run.out, IsEmpty());
     EXPECT_EQ(run.err,
               "Error saving to file.\nFailed to open file. Path to file " + output.path() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(output.file("Plate_Open Slot.nc")));
+}
+
+TEST_F(CommandLineTest, SegmentsOfOneNameAreRefusedBeforeAnyFileIsWritten) {
+    const std::string document = changedPlate([](swhost::Document& opened) {
+        SolidWorksImplementation::Document stored{CComPtr<SldWorks::IModelDoc2>(&opened)};
+        std::vector<ToolPathModel::Segment> segments;
+        for (const swhost::model::ObjectId sketch : {2u, 10u}) {
+            segments.emplace_back("Slot", 0.01, false, true,
+                                  std::shared_ptr(stored.createSketch(opened.object({sketch}))),
+                                  boost::none);
+        }
+        stored.setToolPath(ToolPathModel::ToolPath("Plate", 0.05, 0.01, 0.01, 0.002, 0.05, 0.0005,
+                                                   boost::none, std::move(segments)));
+        stored.saveToolPath();
+    });
+    const Outcome run = swhost({"export", document, "--folder", output.path(), "--each-segment"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_THAT(run.err, HasSubstr("Two programs are named \"Plate_Slot\""));
+    EXPECT_TRUE(std::filesystem::is_empty(output.path()));
+}
+
+TEST_F(CommandLineTest, StoredHeightOverflowingTheFileIsRefusedAndNoFileWritten) {
+    const std::string document = changedPlate([](swhost::Document& opened) {
+        SolidWorksImplementation::Document stored{CComPtr<SldWorks::IModelDoc2>(&opened)};
+        std::vector<ToolPathModel::Segment> segments;
+        segments.emplace_back("Slot", 0.01, false, true,
+                              std::shared_ptr(stored.createSketch(opened.object({2}))),
+                              boost::none);
+        stored.setToolPath(ToolPathModel::ToolPath("Plate", 1e308, 0.01, 0.01, 0.002, 0.05, 0.0005,
+                                                   boost::none, std::move(segments)));
+        stored.saveToolPath();
+    });
+    const Outcome run = swhost({"export", document, "--folder", output.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_THAT(run.err, HasSubstr("Failed to add a move to the program Plate: a coordinate or "
+                                   "the feed is not a finite number."));
+    EXPECT_TRUE(std::filesystem::is_empty(output.path()));
+}
+
+TEST_F(CommandLineTest, CurveNeedingMorePointsThanTheHostGivesFailsTheExportAndWritesNothing) {
+    // The slot's sketch grown 25 million times, still within the coordinates a document may
+    // hold: its arc, 250 km across, would take about 175 000 points.
+    nlohmann::json plate = nlohmann::json::parse(readBytes(example("part-two-sketches.json")));
+    nlohmann::json& slot = plate["sketches"][0];
+    const auto grow = [](nlohmann::json& point) {
+        for (auto& coordinate : point) {
+            coordinate = coordinate.get<double>() * 2.5e7;
+        }
+    };
+    for (auto& point : slot["points"]) {
+        grow(point["at"]);
+    }
+    for (auto& segment : slot["segments"]) {
+        if (segment.contains("center")) {
+            grow(segment["center"]);
+        }
+    }
+    const std::string document = scratch.file("grown.json");
+    std::ofstream(document) << plate.dump();
+    const Outcome run = swhost({"export", document, "--folder", output.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_THAT(run.err, HasSubstr("Can't get curve tesselation points."));
+    EXPECT_TRUE(std::filesystem::is_empty(output.path()));
 }
 
 TEST_F(CommandLineTest, MalformedCommandLinesGiveTheUsage) {

@@ -6,6 +6,7 @@
 #include "toolPathModel/ToolPath.h"
 #include "toolPathModel/ValidityStatus.h"
 #include "toolPathModel/gcode/ProgramBuilding.h"
+#include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/ComInitializer.h"
 #include "utils/DocumentWrappers.h"
 #include "utils/StringConvertion.h"
@@ -169,13 +170,11 @@ std::vector<std::string>
 GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
                                       const std::string& folder) {
     std::vector<std::string> withoutPath;
-    // Everything is built before the first file is written.
+    // Everything is built before the first file is written, and written all or nothing.
     const std::vector<GCodeProgram> programs = buildSegmentPrograms(toolPath, &withoutPath);
     if (programs.empty()) {
         throw NothingToWrite{};
     }
-    for (const auto& program : programs) {
-        program.writeToFile(folder);
-    }
+    writeProgramFiles(programs, folder);
     return withoutPath;
 }
