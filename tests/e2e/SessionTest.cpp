@@ -1,0 +1,95 @@
+#include "SwhostFixture.h"
+
+#include "FileBytes.h"
+#include "TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace EndToEndTest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A session script of tests/data/e2e/sessions (or of examples/) with what it must print, the
+// objects the host still holds at its end and the .nc files it must write, all kept beside it.
+struct Session {
+    const char* name;
+    bool example;
+};
+
+std::set<std::string> ncFiles(const fs::path& folder) {
+    std::set<std::string> names;
+    if (fs::is_directory(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".nc") {
+                names.insert(entry.path().filename().string());
+            }
+        }
+    }
+    return names;
+}
+
+class Sessions : public SwhostFixture, public ::testing::WithParamInterface<Session> {};
+
+TEST_P(Sessions, PrintWriteAndHoldWhatTheirGoldenFilesSay) {
+    const Session& session = GetParam();
+    const std::string golden =
+        std::string(session.example ? "examples/" : "sessions/") + session.name;
+    for (const auto& entry : fs::directory_iterator(TestSupport::testData("e2e"))) {
+        if (entry.path().extension() == ".json") {
+            copyData(entry.path().filename().string());
+        }
+    }
+    const std::string script = std::string(session.name) + ".session";
+    if (session.example) {
+        for (const char* document : {"plate.json", "bracket.json", "bracket-assembly.json"}) {
+            fs::remove(work(document));
+            copyExample(document);
+        }
+        copyExample(script);
+    } else {
+        copyData("sessions/" + script);
+    }
+
+    const Outcome run = swhost({"run", script, "--ledger"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, goldenText(golden + ".out"));
+    EXPECT_EQ(run.err, goldenText(golden + ".ledger"));
+    const fs::path expected = TestSupport::testData("e2e/" + golden);
+    EXPECT_EQ(ncFiles(working.path()), ncFiles(expected));
+    for (const std::string& file : ncFiles(expected)) {
+        EXPECT_EQ(TestSupport::readBytes(work(file)), TestSupport::readBytes(expected / file))
+            << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndToEnd, Sessions,
+    ::testing::Values(Session{"plate", true}, Session{"bracket-assembly", true},
+                      Session{"edit", false}, Session{"remove", false}, Session{"cancel", false},
+                      Session{"deleted-sketch", false}, Session{"reload", false},
+                      Session{"reconnect", false}, Session{"assembly", false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            c = c == '-' ? '_' : c;
+        }
+        return name;
+    });
+
+TEST_F(SwhostFixture, ThePictureIsThePngOfTheTreeControl) {
+    copyData("plate-without-open-slot.json");
+    copyData("sessions/deleted-sketch.session");
+    ASSERT_EQ(swhost({"run", "deleted-sketch.session"}).status, 0);
+    const std::string picture = TestSupport::readBytes(work("tree.png"));
+    ASSERT_GT(picture.size(), 8u);
+    EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+} // namespace
+
+} // namespace EndToEndTest
