@@ -1,7 +1,7 @@
 // An open part in the simulated host with the segment page made on it as the page holder makes
-// it, driven by a controller that writes down what the page asks of it. The part holds the
-// sketches Corner (10: lines 11-12 and 12-13, free point 14), Other (20: line 21-22),
-// TwoContours (30) and Sketch3D (40).
+// it, driven by a controller that writes down what the page asks of it. The part is
+// segmentPage/part.json unless the test names another: it holds the sketches Corner (10: lines
+// 11-12 and 12-13, free point 14), Other (20: line 21-22), TwoContours (30) and Sketch3D (40).
 #pragma once
 
 #include "HostApplication.h"
@@ -42,9 +42,11 @@ public:
         return name != "Taken" && name != "Toolpath";
     }
     void setTreeDisabled(bool disabled) override { treeDisabled.push_back(disabled); }
+    std::string targetMissing() const override { return missing; }
 
     SegmentValues initial{"", 0.05, false, true, nullptr, nullptr};
     std::string applyAnswer;
+    std::string missing;
     std::vector<SegmentValues> applied;
     std::vector<bool> treeDisabled;
 };
@@ -58,6 +60,9 @@ constexpr LONG invalidLook = 0x7272FA;
 
 class SegmentPageFixture : public TestSupport::HostApplication {
 protected:
+    explicit SegmentPageFixture(const std::string& part = "segmentPage/part.json")
+        : hostDocument(open(part)) {}
+
     using Handler = ATL::CComObject<Ui::Details::TPSegmentPropertyPageHandler>;
 
     void SetUp() override {
@@ -128,7 +133,7 @@ protected:
     std::u16string messageCaption() const { return hostPage().message().caption; }
 
     ATL::CAtlModule module;
-    swhost::Document* hostDocument = open("segmentPage/part.json");
+    swhost::Document* hostDocument;
     TestSupport::PublishedApplication published{application};
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
@@ -138,6 +143,9 @@ protected:
 
 inline const std::u16string pointNotValid =
     u"Point is not valid. Change point on sketch and try again.";
+inline const std::u16string noPath =
+    u"The segment would have no path from this start point in this direction, and the export "
+    u"would leave it out. Choose another start point or change Flip Travel Direction.";
 inline const std::u16string errorsNotCorrected =
     u"Toolpath element can not be saved before all errors are corrected.";
 

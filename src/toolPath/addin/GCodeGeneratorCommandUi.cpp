@@ -7,6 +7,7 @@
 
 #include <sldworks/Constants.h>
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -73,8 +74,16 @@ void GCodeGenerator::createCommandTab(int documentType, int flyoutCommandId) {
 }
 
 void GCodeGenerator::removeFlyout() {
-    if (flyoutCreated && commandManager) {
-        removeFlyoutGroup(commandManager.value(), flyoutId);
-        flyoutCreated = false;
+    if (!flyoutCreated) {
+        return;
     }
+    // A refusal must not stop the disconnect: the projects would stay and every later connect
+    // would fail on them.
+    try {
+        if (commandManager) {
+            removeFlyoutGroup(commandManager.value(), flyoutId);
+        }
+    } catch (const std::exception&) {
+    }
+    flyoutCreated = false;
 }

@@ -116,6 +116,9 @@ protected:
     std::unique_ptr<Checkbox> addCheckbox(SldWorks::IPropertyManagerPage2* hostPage, BSTR caption,
                                           BSTR tip);
 
+    // The document given to setPage; null before.
+    SolidWorksImplementation::Document* pageDocument() const { return document; }
+
     // Empty caption and text hide the message area.
     void showMessage(BSTR caption, BSTR text);
     // Hides the message while every rule is valid, else shows the errors-not-corrected one.
