@@ -2,6 +2,8 @@
 
 #include "objects/HostObject.h"
 
+#include <algorithm>
+
 namespace swhost {
 
 Ledger::Snapshot Ledger::snapshot() const {
@@ -22,6 +24,8 @@ std::vector<std::string> Ledger::changesSince(const Snapshot& before) const {
                               std::to_string(object->references()) + " references");
         }
     }
+    // The live objects are kept by address; sorted, the lines read the same in every run.
+    std::sort(changes.begin(), changes.end());
     return changes;
 }
 

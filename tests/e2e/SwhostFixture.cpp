@@ -23,7 +23,10 @@ std::string quoted(const std::string& text) {
 } // namespace
 
 std::string goldenText(const std::string& name) {
-    return TestSupport::readBytes(TestSupport::testData("e2e/" + name));
+    const std::string path = TestSupport::testData("e2e/" + name);
+    // An empty golden file says "nothing"; a missing one is a mistake, not the same answer.
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path << " is missing";
+    return TestSupport::readBytes(path);
 }
 
 void SwhostFixture::SetUp() {

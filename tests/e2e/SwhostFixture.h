@@ -40,7 +40,7 @@ protected:
     TestSupport::TempFolder scratch;
 };
 
-// The text of a file of tests/data/e2e.
+// The text of a file of tests/data/e2e, which must exist.
 std::string goldenText(const std::string& name);
 
 } // namespace EndToEndTest
