@@ -2,8 +2,6 @@
 
 #include "objects/HostObject.h"
 
-#include <algorithm>
-
 namespace swhost {
 
 Ledger::Snapshot Ledger::snapshot() const {
@@ -24,8 +22,6 @@ std::vector<std::string> Ledger::changesSince(const Snapshot& before) const {
                               std::to_string(object->references()) + " references");
         }
     }
-    // The live objects are kept by address; sorted, the lines read the same in every run.
-    std::sort(changes.begin(), changes.end());
     return changes;
 }
 

@@ -23,7 +23,7 @@ public:
     std::size_t liveCount() const { return live_.size(); }
     Snapshot snapshot() const;
     // One line per object that is new since the snapshot or whose count changed, e.g.
-    // "SketchPoint: 0 -> 1 references", in sorted order; empty when all is as it was.
+    // "SketchPoint: 0 -> 1 references"; empty when all is as it was.
     std::vector<std::string> changesSince(const Snapshot& before) const;
 
 private:

@@ -94,7 +94,11 @@ std::vector<std::string> UserSession::end() {
         application_->close(application_->documents().back());
     }
     application_.Release();
-    return hostSession_->ledger.changesSince(startingObjects_);
+    // The ledger does not keep its objects in a stable order; sorted, a session's list reads
+    // the same in every run.
+    std::vector<std::string> held = hostSession_->ledger.changesSince(startingObjects_);
+    std::sort(held.begin(), held.end());
+    return held;
 }
 
 Document& UserSession::activeDocument() const {

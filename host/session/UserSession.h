@@ -32,7 +32,7 @@ public:
     // and the reason, or one saying that none is registered.
     std::vector<std::string> start();
     // Ends the host: disconnects the add-ins, closes the documents and lets the application
-    // go. Answers the host objects still held afterwards, one line each.
+    // go. Answers the host objects still held afterwards, one line each, sorted.
     std::vector<std::string> end();
 
     void open(const std::string& path);
