@@ -2,6 +2,7 @@
 
 #include "addin/AssemblyDocumentEventHandler.h"
 #include "addin/PartDocumentEventHandler.h"
+#include "addin/StoredToolPathLoad.h"
 #include "utils/DocumentWrappers.h"
 #include "utils/Exceptions.h"
 #include "utils/Failed.h"
@@ -54,7 +55,7 @@ HRESULT DocumentEventHandler::onSaveToStorageNotify() {
 
 HRESULT DocumentEventHandler::onLoadFromStorageNotify() {
     try {
-        model->loadToolPath();
+        loadStoredToolPath(*model);
         treeTab->showToolPath();
         model->notifyToolPathUpdated();
     } catch (...) {
