@@ -3,11 +3,15 @@
 #include "session/ActionRefused.h"
 #include "session/UserSession.h"
 
+#include <com/HResult.h>
+
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <set>
 
 namespace swhost::cli {
 
@@ -44,17 +48,21 @@ std::vector<std::string> writtenSince(const FolderState& before, const std::stri
     return written;
 }
 
-// Why nothing can be written into the folder; empty when a file can be.
-std::string writeProblem(const std::string& folder) {
-    const std::string probe = folder + "/.swhost-write-probe";
-    std::ofstream file(probe);
-    if (!file) {
-        return "cannot write into " + folder + ": " + std::strerror(errno);
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Why the file cannot be written; empty when nothing stands in the way the host can see.
+std::string writeProblem(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (fs::is_directory(status)) {
+        return systemReason(EISDIR);
     }
-    file.close();
-    std::error_code ignored;
-    fs::remove(probe, ignored);
-    return {};
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const bool writable = fs::exists(status) ? ::access(file.c_str(), W_OK) == 0
+                                             : ::access(folder.c_str(), W_OK | X_OK) == 0;
+    return writable ? std::string() : systemReason(errno);
 }
 
 std::string folderProblem(const std::string& folder) {
@@ -69,43 +77,105 @@ std::string folderProblem(const std::string& folder) {
     return {};
 }
 
+// The files the export writes, named as the add-in names them after the items of its tree:
+// the toolpath's name, or with each segment the toolpath's and the segment's names joined.
+std::vector<std::string> exportedNames(const std::vector<session::TreeLine>& tree,
+                                       bool eachSegment) {
+    std::vector<std::string> names;
+    std::string toolPath;
+    for (const session::TreeLine& line : tree) {
+        if (line.depth == 0) {
+            toolPath = line.text;
+            if (!eachSegment) {
+                names.push_back(toolPath);
+            }
+        } else if (line.depth == 1 && eachSegment) {
+            names.push_back(toolPath + "_" + line.text);
+        }
+    }
+    return names;
+}
+
+// What the host can tell of an export whose box reported an error: the host calls that
+// failed during it, and why the files it writes cannot be written.
+std::vector<std::string> hostDetail(session::UserSession& user, const CommandLine& line,
+                                    std::size_t callsBefore) {
+    std::vector<std::string> detail;
+    const std::vector<FailedCall>& calls = user.failedCalls();
+    for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+        detail.push_back("the host answered " + calls[i].member + " with " +
+                         resultText(calls[i].result));
+    }
+    std::vector<session::TreeLine> tree;
+    try {
+        tree = user.tree();
+    } catch (const session::ActionRefused&) {
+        return detail;
+    }
+    std::set<std::string> seen;
+    for (const std::string& name : exportedNames(tree, line.eachSegment)) {
+        const std::string file = line.folder + "/" + name + ".nc";
+        if (!seen.insert(name).second) {
+            detail.push_back("more than one program would be written to " + file);
+        } else if (const std::string problem = writeProblem(file); !problem.empty()) {
+            detail.push_back("cannot write " + file + ": " + problem);
+        }
+    }
+    return detail;
+}
+
+std::string textOf(const std::string& box) {
+    return box.substr(box.find(": ") + 2);
+}
+
+void print(const std::vector<std::string>& boxes, std::ostream& to) {
+    for (const std::string& box : boxes) {
+        to << textOf(box) << "\n";
+    }
+}
+
 std::string disabledReason(session::UserSession& user, const std::string& document) {
     if (user.application().activeDocument()->model().storage.empty()) {
         return "The document " + document + " holds no toolpath: there is nothing to export.";
     }
     return "The add-in finds no toolpath with segments in " + document +
-           ": there is nothing to export (or its stored toolpath could not be read).";
+           ": there is nothing to export.";
 }
 
 int exportWith(session::UserSession& user, const CommandLine& line, std::ostream& out,
                std::ostream& err) {
     const char* callback = line.eachSegment ? "exportToolPathSegmentsToNC" : "exportToolPathToNC";
+    // Boxes the add-in showed while the document opened, such as an unreadable stored
+    // toolpath, come before the export's own.
+    std::vector<std::string> boxes = user.takeMessages();
     if (!user.enabled(callback)) {
+        print(boxes, err);
         err << disabledReason(user, line.operand) << "\n";
         return refused;
     }
     const FolderState before = folderState(line.folder);
+    const std::size_t callsBefore = user.failedCalls().size();
     user.answerFolderDialog(line.folder);
     user.click(callback);
     for (const std::string& name : writtenSince(before, line.folder)) {
         out << "Wrote " << line.folder << "/" << name << "\n";
     }
-    const std::vector<std::string> boxes = user.takeMessages();
-    if (boxes.empty()) {
+    const std::vector<std::string> shown = user.takeMessages();
+    boxes.insert(boxes.end(), shown.begin(), shown.end());
+    if (shown.empty()) {
+        print(boxes, err);
         err << "The export showed no message and wrote nothing.\n";
         return refused;
     }
     // The last box is the outcome: the add-in shows "Information" only for success.
-    const std::string& outcome = boxes.back();
-    const std::string text = outcome.substr(outcome.find(": ") + 2);
-    if (outcome.rfind("Information: ", 0) == 0) {
-        out << text << "\n";
+    if (shown.back().rfind("Information: ", 0) == 0) {
+        print(boxes, out);
         return exported;
     }
-    err << text << "\n";
-    if (outcome.rfind("Error: ", 0) == 0) {
-        if (const std::string problem = writeProblem(line.folder); !problem.empty()) {
-            err << problem << "\n";
+    print(boxes, err);
+    if (shown.back().rfind("Error: ", 0) == 0) {
+        for (const std::string& detail : hostDetail(user, line, callsBefore)) {
+            err << detail << "\n";
         }
     }
     return refused;

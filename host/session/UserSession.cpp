@@ -2,7 +2,6 @@
 
 #include "session/ActionRefused.h"
 #include "session/ObjectNames.h"
-#include "session/TreeControl.h"
 #include "ui/CommandManager.h"
 
 #include <sldworks/Constants.h>
@@ -191,6 +190,10 @@ void UserSession::disconnect(const std::string& addin) {
 
 void UserSession::chooseInTree(const std::optional<std::string>& item, const std::string& entry) {
     treeOf(activeDocument()).choose(item, entry);
+}
+
+std::vector<TreeLine> UserSession::tree() {
+    return treeOf(activeDocument()).lines();
 }
 
 void UserSession::printTree() {

@@ -9,6 +9,7 @@
 #include "objects/Application.h"
 #include "objects/ApplicationAddins.h"
 #include "session/PageView.h"
+#include "session/TreeControl.h"
 
 #include <atl/ComPtr.h>
 
@@ -50,6 +51,8 @@ public:
     // menu's entry.
     void chooseInTree(const std::optional<std::string>& item, const std::string& entry);
     void printTree();
+    // The active document's tree as the control shows it.
+    std::vector<TreeLine> tree();
     void picture(const std::string& path);
 
     void typeText(const std::string& label, const std::string& text);
@@ -73,6 +76,8 @@ public:
     void printMessages();
 
     Application& application() { return *application_; }
+    // Every failure the host's objects have answered since the session started.
+    const std::vector<FailedCall>& failedCalls() const { return hostSession_->failedCalls; }
 
 private:
     struct Command;

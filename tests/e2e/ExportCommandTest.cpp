@@ -22,11 +22,12 @@ class ExportCommand : public SwhostFixture {
 protected:
     void SetUp() override {
         SwhostFixture::SetUp();
-        for (const char* document :
-             {"plate.json", "plate-toolpath.json", "bracket.json", "bracket-assembly-toolpath.json",
-              "plate-without-open-slot.json"}) {
+        for (const char* document : {"plate-toolpath.json", "bracket-assembly-toolpath.json",
+                                     "plate-without-open-slot.json", "plate-cut-stream.json"}) {
             copyData(document);
         }
+        copyExample("plate.json");
+        copyExample("bracket.json");
         fs::create_directory(work("nc"));
     }
 };
@@ -90,7 +91,13 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
          "The folder missing does not exist.\n"},
         {{"export", "plate-toolpath.json", "--folder", "plain-file"},
          "plain-file is not a folder.\n"},
-        {{"export", "plate-toolpath.json", "--folder", "nc"}, "Error saving to file.\n"},
+        // The add-in's box first, then what the host finds in the way.
+        {{"export", "plate-toolpath.json", "--folder", "nc"},
+         "Error saving to file.\ncannot write nc/Plate.nc: Is a directory\n"},
+        {{"export", "plate-cut-stream.json", "--folder", "nc"},
+         "The toolpath stored in this document could not be read. It is kept unchanged in the "
+         "document until you create a new toolpath.\nThe add-in finds no toolpath with segments "
+         "in plate-cut-stream.json: there is nothing to export.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = swhost(c.arguments);
@@ -110,7 +117,7 @@ TEST_F(ExportCommand, AToolpathWithoutSegmentsHasNothingToExport) {
     const Outcome run = swhost({"export", "plate.json", "--folder", "nc", "--each-segment"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "The add-in finds no toolpath with segments in plate.json: there is "
-                       "nothing to export (or its stored toolpath could not be read).\n");
+                       "nothing to export.\n");
 }
 
 TEST_F(ExportCommand, WithoutTheAddinRegisteredTheExportFailsClearly) {
