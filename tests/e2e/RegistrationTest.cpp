@@ -14,27 +14,40 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string addinKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\AddIns\\{D8D9E28D-C4A6-4F51-8CB4-6AAE1FECC26F}";
-const std::string addinClass = "HKEY_CLASSES_ROOT\\CLSID\\{D8D9E28D-C4A6-4F51-8CB4-6AAE1FECC26F}";
 const std::string treeClass = "HKEY_CLASSES_ROOT\\CLSID\\{417A4149-8965-460F-B72D-C0A654559B5A}";
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The registry file with the modules' paths written as the golden file writes them.
+std::string withModulesNamed(const std::string& registry) {
+    const std::string addinFolder = std::filesystem::path(PATH_ADDIN_MODULE).parent_path();
+    return replaced(replaced(replaced(registry, PATH_ADDIN_MODULE, "$ADDIN"), PATH_TREE_VIEW_MODULE,
+                             "$TREE_VIEW"),
+                    addinFolder + "/", "$ADDIN_FOLDER/");
+}
+
 TEST_F(SwhostFixture, RegisteringWritesTheModulesKeysAndUnregisteringTakesThemAway) {
-    const std::string registry = TestSupport::readBytes(registryFile());
-    EXPECT_THAT(registry, HasSubstr(addinKey));
-    EXPECT_THAT(registry, HasSubstr(addinClass + "\\InprocServer32"));
-    EXPECT_THAT(registry, HasSubstr(PATH_ADDIN_MODULE));
-    EXPECT_THAT(registry, HasSubstr(treeClass + "\\InprocServer32"));
-    EXPECT_THAT(registry, HasSubstr(PATH_TREE_VIEW_MODULE));
+    // The add-in key, both modules' classes, type libraries, interfaces and the control's keys,
+    // as the modules' registration scripts and the server's registration write them.
+    EXPECT_EQ(withModulesNamed(TestSupport::readBytes(registryFile())),
+              goldenText("registered.txt"));
 
     const Outcome removed = swhost({"unregister", PATH_ADDIN_MODULE});
     EXPECT_EQ(removed.status, 0) << removed.err;
     EXPECT_EQ(removed.out,
               std::string("Unregistered ") + PATH_ADDIN_MODULE + " from " + registryFile() + "\n");
     const std::string after = TestSupport::readBytes(registryFile());
-    EXPECT_THAT(after, Not(HasSubstr(addinKey)));
-    EXPECT_THAT(after, Not(HasSubstr(addinClass)));
-    EXPECT_THAT(after, HasSubstr(treeClass));
+    EXPECT_THAT(after, Not(HasSubstr("{D8D9E28D-C4A6-4F51-8CB4-6AAE1FECC26F}")));
+    EXPECT_THAT(after, Not(HasSubstr(PATH_ADDIN_MODULE)));
+    EXPECT_THAT(after, HasSubstr(treeClass + "\\InprocServer32"));
+
+    ASSERT_EQ(swhost({"unregister", PATH_TREE_VIEW_MODULE}).status, 0);
+    EXPECT_EQ(TestSupport::readBytes(registryFile()), goldenText("unregistered.txt"));
 }
 
 TEST_F(SwhostFixture, ARegistryIsChosenByOptionThenEnvironmentThenConfigurationFolder) {

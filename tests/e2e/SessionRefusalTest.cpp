@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 namespace EndToEndTest {
 
@@ -14,10 +16,14 @@ struct Refusal {
     const char* reason;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.script;
+}
+
 class SessionRefusals : public SwhostFixture, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(SessionRefusals, StopTheRunAtTheLineWithItsReason) {
-    copyData("plate.json");
+    copyExample("plate.json");
     copyData("plate-toolpath.json");
     const std::string script = GetParam().script;
     writeScript("refused.session", script);
@@ -64,9 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "the document plate-toolpath.json shows no tree"},
         Refusal{"open plate-toolpath.json\ndisconnect\nclick \"One .nc file for all segments\"\n",
                 "no add-in is connected"},
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\n"
+                "select \"2D Sketch\" \"Closed Pocket\"\n"
+                "select \"Start Point\" \"Open Slot/Point1\"\n",
+                "the page refused Open Slot/Point1 in Start Point"},
         Refusal{"open plate.json\ntype Name \"open\n", "a quote is not closed"},
         Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntick \"Name\"\n",
-                "Name is a text box, not a check box"}));
+                "Name is a text box, not a check box"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 namespace EndToEndTest {
@@ -15,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A session script of tests/data/e2e/sessions (or of examples/) with what it must print, the
-// objects the host still holds at its end and the .nc files it must write, all kept beside it.
+// objects the host still holds at its end and the .nc files it must write, all kept in
+// tests/data/e2e; an example's saved document is the stored toolpath of tests/data/e2e.
 struct Session {
     const char* name;
     bool example;
@@ -33,6 +35,13 @@ std::set<std::string> ncFiles(const fs::path& folder) {
     return names;
 }
 
+void PrintTo(const Session& session, std::ostream* out) {
+    *out << session.name;
+}
+
+// The documents without toolpaths that the examples start from.
+const char* const exampleDocuments[] = {"plate.json", "bracket.json", "bracket-assembly.json"};
+
 class Sessions : public SwhostFixture, public ::testing::WithParamInterface<Session> {};
 
 TEST_P(Sessions, PrintWriteAndHoldWhatTheirGoldenFilesSay) {
@@ -44,11 +53,14 @@ TEST_P(Sessions, PrintWriteAndHoldWhatTheirGoldenFilesSay) {
             copyData(entry.path().filename().string());
         }
     }
+    for (const char* document : exampleDocuments) {
+        copyExample(document);
+    }
     const std::string script = std::string(session.name) + ".session";
     if (session.example) {
-        for (const char* document : {"plate.json", "bracket.json", "bracket-assembly.json"}) {
+        // The example sessions make the stored toolpaths the other sessions start from.
+        for (const char* document : {"plate-toolpath.json", "bracket-assembly-toolpath.json"}) {
             fs::remove(work(document));
-            copyExample(document);
         }
         copyExample(script);
     } else {
@@ -64,6 +76,10 @@ TEST_P(Sessions, PrintWriteAndHoldWhatTheirGoldenFilesSay) {
     for (const std::string& file : ncFiles(expected)) {
         EXPECT_EQ(TestSupport::readBytes(work(file)), TestSupport::readBytes(expected / file))
             << file;
+    }
+    if (session.example) {
+        const std::string saved = std::string(session.name) + "-toolpath.json";
+        EXPECT_EQ(TestSupport::readBytes(work(saved)), goldenText(saved));
     }
 }
 
