@@ -22,8 +22,10 @@ class ExportCommand : public SwhostFixture {
 protected:
     void SetUp() override {
         SwhostFixture::SetUp();
-        for (const char* document : {"plate-toolpath.json", "bracket-assembly-toolpath.json",
-                                     "plate-without-open-slot.json", "plate-cut-stream.json"}) {
+        for (const char* document :
+             {"plate-toolpath.json", "bracket-assembly-toolpath.json",
+              "plate-without-open-slot.json", "plate-cut-stream.json", "plate-shared-names.json",
+              "plate-huge-height.json", "plate-grown.json"}) {
             copyData(document);
         }
         copyExample("plate.json");
@@ -108,6 +110,35 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
     const Outcome broken = swhost({"export", "broken.json", "--folder", "nc"});
     EXPECT_EQ(broken.status, 1);
     EXPECT_THAT(broken.err, HasSubstr("cannot open broken.json: "));
+}
+
+// Each found before the first file is touched, so the folder stays as it was.
+TEST_F(ExportCommand, ProgramsThatMustNotBeWrittenFailTheWholeExport) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        // Both segments stored as "Closed Pocket".
+        {{"export", "plate-shared-names.json", "--folder", "nc", "--each-segment"},
+         "Nothing was exported. Two programs are named \"Plate_Closed Pocket\": one file would "
+         "replace the other. No file was written.\nmore than one program would be written to "
+         "nc/Plate_Closed Pocket.nc\n"},
+        // A retract height of 1e308 m, beyond any number of millimetres.
+        {{"export", "plate-huge-height.json", "--folder", "nc"},
+         "Nothing was exported. Failed to add a move to the program Plate: a coordinate or the "
+         "feed is not a finite number.\n"},
+        // The slot 25 million times larger: its arc, 250 km across, needs more points than
+        // the host tessellates.
+        {{"export", "plate-grown.json", "--folder", "nc"},
+         "Error saving to file.\nthe host answered ICurve::GetTessPts with 0x8007000E\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = swhost(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_THAT(run.out, IsEmpty());
+        EXPECT_TRUE(fs::is_empty(work("nc"))) << c.message;
+    }
 }
 
 TEST_F(ExportCommand, AToolpathWithoutSegmentsHasNothingToExport) {

@@ -125,7 +125,7 @@ HRESULT GCodeGenerator::exportWith(Writer writer) {
     } catch (const NothingToWrite&) {
         showMessage(model.getHwnd(),
                     u"Nothing was exported: no segment of the toolpath has a path.", u"Warning");
-    } catch (const InvalidFeed& refused) {
+    } catch (const ProgramRefused& refused) {
         showMessage(model.getHwnd(),
                     toWString(std::string("Nothing was exported. ") + refused.what()).c_str(),
                     u"Error");

@@ -3,6 +3,7 @@
 #include "toolPathModel/Point.h"
 #include "toolPathModel/Vector.h"
 #include "toolPathModel/gcode/GCodeWords.h"
+#include "toolPathModel/gcode/ProgramRefused.h"
 #include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/Failed.h"
 
@@ -104,7 +105,7 @@ void GCodeProgram::addMove(const Point& target, double feed) {
     // "inf" or "nan" in a file would stop a machine mid-program, or move it anywhere.
     if (!std::isfinite(target.getX()) || !std::isfinite(target.getY()) ||
         !std::isfinite(target.getZ()) || !std::isfinite(feed)) {
-        throw Utils::Failed("Failed to add a move to the program " + name +
+        throw ProgramRefused("Failed to add a move to the program " + name +
                             ": a coordinate or the feed is not a finite number.");
     }
     // The number is taken only once the target exists, so a failed move leaves no gap.

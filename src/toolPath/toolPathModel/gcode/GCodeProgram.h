@@ -3,7 +3,7 @@
 // The setters take the toolpath's metres and metres per second and keep millimetres and
 // millimetres per minute; path points arrive in millimetres already. Every move operation but
 // addProgramEnd needs the points of a segment, set first with setSegmentPoints. A move to a
-// coordinate, or at a feed, that is not a finite number throws Utils::Failed naming the
+// coordinate, or at a feed, that is not a finite number throws ProgramRefused naming the
 // program, and adds no line.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "toolPathModel/gcode/ProgramFiles.h"
 
+#include "toolPathModel/gcode/ProgramRefused.h"
 #include "utils/Failed.h"
 
 #include <cerrno>
@@ -116,7 +117,7 @@ void writeProgramFiles(const std::vector<const GCodeProgram*>& programs,
     std::set<std::string> names;
     for (const GCodeProgram* program : programs) {
         if (!names.insert(program->getName()).second) {
-            throw Utils::Failed("Two programs are named \"" + program->getName() +
+            throw ProgramRefused("Two programs are named \"" + program->getName() +
                                 "\": one file would replace the other. No file was written.");
         }
     }
