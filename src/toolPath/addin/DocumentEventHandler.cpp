@@ -3,6 +3,7 @@
 #include "addin/AssemblyDocumentEventHandler.h"
 #include "addin/EntryPointAnswer.h"
 #include "addin/PartDocumentEventHandler.h"
+#include "addin/StoredToolPathLoad.h"
 #include "utils/DocumentWrappers.h"
 #include "utils/Exceptions.h"
 #include "utils/Failed.h"
@@ -52,7 +53,7 @@ HRESULT DocumentEventHandler::onSaveToStorageNotify() {
 
 HRESULT DocumentEventHandler::onLoadFromStorageNotify() {
     return answerHostOr(S_OK, [&] {
-        model->loadToolPath();
+        loadStoredToolPath(*model);
         treeTab->showToolPath();
         model->notifyToolPathUpdated();
         return S_OK;
