@@ -43,8 +43,8 @@ const StoredStream storedStreams[] = {
     {"newer header version",
      [] { return replaced(goldenStream(), versionHeader(0), versionHeader(1)); }, false, false},
     {"failed storage read", [] { return goldenStream(); }, false, true},
-    {"non-finite values",
-     [] { return replaced(goldenStream(), "1.00000000000000002e-03", "inf"); }, false, false},
+    {"non-finite values", [] { return replaced(goldenStream(), "1.00000000000000002e-03", "inf"); },
+     false, false},
     {"class version above ours",
      [] { return replaced(goldenStream(), "18 0 1 0\n", "18 0 1 1\n"); }, false, false},
     {"bytes after the archive", [] { return goldenStream() + "0"; }, false, false},
@@ -141,9 +141,9 @@ TEST_P(StoredToolPathLifecycle, TheSaveKeepsWhatWasStoredUnlessTheUserChangedItA
 
     QTreeView* view = newTreeView(controls);
     const auto toldOnce =
-        stored.readable ? std::vector<std::pair<com::WString, com::WString>>{}
-                        : std::vector<std::pair<com::WString, com::WString>>{
-                              {u"Warning", unreadableNotice}};
+        stored.readable
+            ? std::vector<std::pair<com::WString, com::WString>>{}
+            : std::vector<std::pair<com::WString, com::WString>>{{u"Warning", unreadableNotice}};
     EXPECT_EQ(itemNames(view), stored.readable ? QStringList{"Toolpath"} : QStringList{});
     EXPECT_EQ(messageBoxes(), toldOnce);
     EXPECT_EQ(enabled(), stored.readable ? 1 : 0);
@@ -176,8 +176,7 @@ TEST_P(StoredToolPathLifecycle, TheSaveKeepsWhatWasStoredUnlessTheUserChangedItA
 
 INSTANTIATE_TEST_SUITE_P(
     , StoredToolPathLifecycle,
-    ::testing::Combine(::testing::Values(Opening::StorageEventFirst,
-                                         Opening::ApplicationEventFirst,
+    ::testing::Combine(::testing::Values(Opening::StorageEventFirst, Opening::ApplicationEventFirst,
                                          Opening::BeforeTheConnect),
                        ::testing::Range(0, static_cast<int>(std::size(storedStreams))),
                        ::testing::Bool()),

@@ -15,8 +15,7 @@ namespace TestSupport {
 
 // Right-clicks the item, or the view's bottom right corner for an invalid index, and chooses
 // the entry; answers the entries the menu offered. The view must be shown at 300 x 200 or more.
-inline QStringList chooseInTree(QTreeView* view, const QModelIndex& target,
-                                const QString& entry) {
+inline QStringList chooseInTree(QTreeView* view, const QModelIndex& target, const QString& entry) {
     QStringList offered;
     // The control runs its menu modally: the choice is made from inside that loop.
     QTimer::singleShot(0, [&offered, entry] {
