@@ -177,7 +177,8 @@ std::vector<std::string>
 AddinObjectFixture::heldSince(const swhost::Ledger::Snapshot& before) const {
     std::vector<std::string> held;
     for (const std::string& change : application->session().ledger.changesSince(before)) {
-        const bool hostsOwn = change == "CommandTab: 0 -> 1 references" ||
+        const bool hostsOwn = change == "CommandManager: 0 -> 1 references" ||
+                              change == "CommandTab: 0 -> 1 references" ||
                               change == "CommandTabBox: 0 -> 1 references" ||
                               change == "FeatureManagerTab: 0 -> 1 references";
         if (!hostsOwn) {

@@ -59,7 +59,8 @@ protected:
     // The files the add-in left in its temporary folder.
     std::vector<std::string> temporaryFiles() const;
     // The host objects new or changed since `before`, but for those only the host holds: the
-    // command tabs, which outlive a connection, and the feature-manager tabs it has deleted.
+    // command manager it makes for a cookie on first use, the command tabs, which outlive a
+    // connection, and the feature-manager tabs it has deleted.
     std::vector<std::string> heldSince(const swhost::Ledger::Snapshot& before) const;
     // Whether any sink is advised on the source's point for the events.
     static bool advised(const swhost::events::EventSource& source, const IID& events);

@@ -1,14 +1,15 @@
-// A document's stored toolpath through its life with the add-in connected to the host: the
-// document opened while connected in either order of the host's two open events, or before
-// the connect (which reads it twice); its stream valid or one the system cannot read; saved
-// right away or after the user made a toolpath in the tree. What was stored survives unless
-// the user changed it, the user is told once of a stream that cannot be read, and nothing of
-// the add-in holds the host after the disconnect.
+// A document's stored toolpath through its life with the add-in that the host starts from its
+// registry entry: the document opened while connected in either order of the host's two open
+// events, or before the host starts the add-in (whose connect reads it twice); its stream valid or
+// one the system cannot read; saved right away or after the user made a toolpath in the tree. What
+// was stored survives unless the user changed it, the user is told once of a stream that cannot be
+// read, and nothing of the add-in holds the host after the disconnect.
 #include "AddinObjectFixture.h"
 #include "StoredStreams.h"
 #include "TreeMenu.h"
 
 #include "files/DocumentFile.h"
+#include "objects/ApplicationAddins.h"
 #include "objects/FaultTable.h"
 #include "ui/PropertyPage.h"
 
@@ -75,6 +76,23 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 class StoredToolPathLifecycle : public AddinObjectFixture,
                                 public ::testing::WithParamInterface<Case> {
 protected:
+    void SetUp() override {
+        AddinObjectFixture::SetUp();
+        // The host creates the add-in itself.
+        addin.Release();
+    }
+
+    // The host creates and connects the add-ins its registry lists: ours alone.
+    void startAddins() {
+        EXPECT_EQ(addins.start(), std::vector<std::string>{});
+        ASSERT_EQ(addins.addins().size(), 1u);
+        addin = addins.addins().front().object;
+    }
+    void stopAddins() {
+        addins.stop();
+        addin.Release();
+    }
+
     // Opens the file with the add-in connected; the storage fails for every read meanwhile
     // when `failingRead`.
     swhost::Document* openConnected(Opening opening, const std::string& file, bool failingRead) {
@@ -88,9 +106,9 @@ protected:
         if (opening == Opening::BeforeTheConnect) {
             document = application->open(file);
             failReads();
-            EXPECT_TRUE(connect());
+            startAddins();
         } else {
-            EXPECT_TRUE(connect());
+            startAddins();
             application->setOpenEvents(opening == Opening::StorageEventFirst
                                            ? swhost::Application::OpenEvents::StorageFirst
                                            : swhost::Application::OpenEvents::ApplicationFirst);
@@ -125,6 +143,8 @@ protected:
         const auto& bytes = model->storage["ToolPathPluginStorage"];
         return std::string(bytes.begin(), bytes.end());
     }
+
+    swhost::ApplicationAddins addins{application};
 };
 
 TEST_P(StoredToolPathLifecycle, TheSaveKeepsWhatWasStoredUnlessTheUserChangedItAndTellsOnce) {
@@ -132,8 +152,6 @@ TEST_P(StoredToolPathLifecycle, TheSaveKeepsWhatWasStoredUnlessTheUserChangedItA
     const StoredStream& stored = storedStreams[streamIndex];
     const std::string bytes = stored.bytes();
     const std::string file = partFileWithStream("part.json", bytes);
-    // The host makes the add-in's command manager on first use and keeps it.
-    commands();
     const auto before = session().ledger.snapshot();
     const auto controls = treeControls();
 
@@ -170,7 +188,7 @@ TEST_P(StoredToolPathLifecycle, TheSaveKeepsWhatWasStoredUnlessTheUserChangedItA
         EXPECT_EQ(messageBoxes(), toldOnce);
         application->close(reopened);
     }
-    EXPECT_FALSE(disconnect());
+    stopAddins();
     EXPECT_EQ(heldSince(before), std::vector<std::string>{});
 }
 
