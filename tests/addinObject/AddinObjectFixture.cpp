@@ -107,8 +107,12 @@ swhost::Document* AddinObjectFixture::openPartWithToolPath() {
 }
 
 std::string AddinObjectFixture::partFileWithToolPath(const std::string& name) {
+    return partFileWithStream(name, twoSegmentStream());
+}
+
+std::string AddinObjectFixture::partFileWithStream(const std::string& name,
+                                                   const std::string& bytes) {
     auto model = swhost::files::loadDocument(TestSupport::testData("storage/part.json"));
-    const std::string bytes = twoSegmentStream();
     model->storage[streamName].assign(bytes.begin(), bytes.end());
     swhost::files::saveDocument(*model, folder.file(name));
     return folder.file(name);
@@ -131,20 +135,31 @@ std::set<QWidget*> AddinObjectFixture::treeControls() {
     return found;
 }
 
-QStringList AddinObjectFixture::newTreeNames(const std::set<QWidget*>& before) {
+QTreeView* AddinObjectFixture::newTreeView(const std::set<QWidget*>& before) {
     std::vector<QWidget*> made;
     for (QWidget* control : treeControls()) {
         if (before.count(control) == 0) {
             made.push_back(control);
         }
     }
-    const auto* view = made.size() == 1 ? made.front()->findChild<QTreeView*>() : nullptr;
+    auto* view = made.size() == 1 ? made.front()->findChild<QTreeView*>() : nullptr;
     if (view == nullptr) {
         throw std::runtime_error("no single new tree control");
     }
+    made.front()->resize(300, 200);
+    made.front()->show();
+    QApplication::processEvents();
+    return view;
+}
+
+QStringList AddinObjectFixture::newTreeNames(const std::set<QWidget*>& before) {
+    return itemNames(newTreeView(before));
+}
+
+QStringList AddinObjectFixture::itemNames(const QTreeView* view, const QModelIndex& parent) {
     QStringList names;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        names << view->model()->index(row, 0).data().toString();
+    for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+        names << view->model()->index(row, 0, parent).data().toString();
     }
     return names;
 }
@@ -162,7 +177,8 @@ std::vector<std::string>
 AddinObjectFixture::heldSince(const swhost::Ledger::Snapshot& before) const {
     std::vector<std::string> held;
     for (const std::string& change : application->session().ledger.changesSince(before)) {
-        const bool hostsOwn = change == "CommandTab: 0 -> 1 references" ||
+        const bool hostsOwn = change == "CommandManager: 0 -> 1 references" ||
+                              change == "CommandTab: 0 -> 1 references" ||
                               change == "CommandTabBox: 0 -> 1 references" ||
                               change == "FeatureManagerTab: 0 -> 1 references";
         if (!hostsOwn) {

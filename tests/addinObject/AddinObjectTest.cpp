@@ -164,6 +164,8 @@ TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks)
                                      Fault::failure(E_FAIL));
          }},
         {"revision beyond 16 bits", true, [&] { application->setRevision("32768.0"); }},
+        {"document events", true,
+         [&] { session().faults.inject("IConnectionPoint::Advise", Fault::failure(E_FAIL)); }},
         // The document's sink is advised first and passes.
         {"application events", true,
          [&] {
@@ -180,6 +182,10 @@ TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks)
 
         step.arrange();
         EXPECT_FALSE(connect());
+        // Under ASan, a sink that a failed advise kept would be called here after it was freed.
+        if (document != nullptr) {
+            document->rebuild();
+        }
 
         EXPECT_EQ(commands().flyout(1), nullptr);
         EXPECT_FALSE(advised(application->events(), SldWorks::DIID_DSldWorksEvents));

@@ -1,16 +1,14 @@
 #include "TreeTabFixture.h"
 
+#include "TreeMenu.h"
+
 #include "ui/AddSegmentController.h"
 #include "ui/AddToolPathController.h"
 #include "ui/PageControl.h"
 
 #include <com/Registry.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -70,34 +68,7 @@ QTreeView* TreeTabFixture::newControlView(const QSet<QWidget*>& before) {
 }
 
 QStringList TreeTabFixture::choose(const QModelIndex& target, const QString& entry) {
-    QStringList offered;
-    // The control runs its menu modally: the choice is made from inside that loop.
-    QTimer::singleShot(0, [&offered, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            offered.append(action->text());
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                action->trigger();
-                break;
-            }
-        }
-        menu->close();
-    });
-    QPoint position(290, 190);
-    if (target.isValid()) {
-        view->setCurrentIndex(target);
-        position = view->visualRect(target).center();
-    }
-    QContextMenuEvent event(QContextMenuEvent::Mouse, position,
-                            view->viewport()->mapToGlobal(position));
-    QApplication::sendEvent(view->viewport(), &event);
-    QApplication::processEvents();
-    return offered;
+    return TestSupport::chooseInTree(view, target, entry);
 }
 
 void TreeTabFixture::addToolPath(IDispatch* tree, const std::string& name,
