@@ -193,10 +193,7 @@ TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks)
             EXPECT_TRUE(document->modelViewManager().openTabs().empty());
             EXPECT_FALSE(advised(document->events(), SldWorks::DIID_DPartDocEvents));
         }
-        for (const std::string& file : temporaryFiles()) {
-            EXPECT_EQ(std::filesystem::file_size(temporary.file(file)), 0u)
-                << file << ": only the empty file of a failed icon write may stay";
-        }
+        EXPECT_EQ(temporaryFiles(), std::vector<std::string>{}) << "no icon file may stay";
         EXPECT_FALSE(disconnect());
         EXPECT_EQ(heldSince(before), std::vector<std::string>{});
 
