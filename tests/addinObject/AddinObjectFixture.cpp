@@ -1,6 +1,7 @@
 #include "AddinObjectFixture.h"
 
 #include "FileBytes.h"
+#include "ServerRegistration.h"
 #include "TestData.h"
 
 #include "addin/GCodeGeneratorIds.h"
@@ -20,8 +21,6 @@
 #include <QTreeView>
 #include <QWidget>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -29,27 +28,11 @@
 
 namespace AddinObjectTest {
 
-namespace {
-
-// Registers a server with its own entry point, as its installer does.
-void registerServer(const char* modulePath) {
-    void* module = dlopen(modulePath, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        throw std::runtime_error(dlerror());
-    }
-    auto entry = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    if (entry == nullptr || FAILED(entry())) {
-        throw std::runtime_error(std::string("cannot register ") + modulePath);
-    }
-}
-
-} // namespace
-
 void AddinObjectFixture::SetUp() {
     win::test::setTemporaryFolder(temporary.path());
     com::registry::useFile(folder.file("registry.txt"));
-    registerServer(PATH_TREE_VIEW_MODULE);
-    registerServer(PATH_ADDIN_MODULE);
+    TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
+    TestSupport::registerServer(PATH_ADDIN_MODULE);
     ASSERT_EQ(CoCreateInstance(CLSID_GCodeGenerator, nullptr, CLSCTX_INPROC_SERVER,
                                com::iidOf<SWPublished::ISwAddin>(),
                                reinterpret_cast<void**>(&addin.p)),

@@ -2,6 +2,7 @@
 // id, connected with cookies of their own, named with the reason when they fail, and
 // disconnected at the end.
 #include "HostApplication.h"
+#include "TestComObject.h"
 
 #include "objects/ApplicationAddins.h"
 
@@ -27,26 +28,10 @@ const char16_t* const unregisteredKey = u"{5A1E0003-0000-4000-8000-000000000003}
 // What every fake add-in was told, in order.
 std::vector<std::string> calls;
 
-class FakeAddin final : public SWPublished::ISwAddin {
+class FakeAddin final
+    : public TestSupport::OwnedByReferences<TestSupport::AnsweringUnknown<SWPublished::ISwAddin>> {
 public:
     explicit FakeAddin(bool connects) : connects_(connects) {}
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<SWPublished::ISwAddin>()) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<SWPublished::ISwAddin*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
     HRESULT ConnectToSW(IDispatch* application, LONG cookie, VARIANT_BOOL* connected) override {
         calls.push_back("connect " + std::to_string(cookie) + (application ? "" : " without"));
         *connected = connects_ ? VARIANT_TRUE : VARIANT_FALSE;
@@ -60,22 +45,11 @@ public:
 
 private:
     bool connects_;
-    ULONG references_ = 0;
 };
 
-class AddinFactory final : public IClassFactory {
+class AddinFactory final : public TestSupport::CountedUnknown<IClassFactory> {
 public:
     explicit AddinFactory(bool connects) : connects_(connects) {}
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IClassFactory>()) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    ULONG AddRef() override { return 2; }
-    ULONG Release() override { return 1; }
     HRESULT CreateInstance(IUnknown*, REFIID riid, void** object) override {
         CComPtr<SWPublished::ISwAddin> addin(new FakeAddin(connects_));
         return addin->QueryInterface(riid, object);

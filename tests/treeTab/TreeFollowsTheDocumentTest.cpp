@@ -33,33 +33,13 @@ const std::string grinning = "\xF0\x9F\x98\x80";
 const std::string grinningInSixBytes = "\xED\xA0\xBD\xED\xB8\x80";
 const QString grinningShown = QString::fromUtf16(u"\U0001F600");
 
-class TreeFollowsTheDocumentTest : public TreeTabFixture {
+class TreeFollowsTheDocumentTest : public FollowingTabFixture {
 protected:
     void SetUp() override {
-        TreeTabFixture::SetUp();
-        win::test::setTemporaryFolder(icons.path());
-        document.setToolPathChangedCallback(
-            [this](ToolPathModel::ToolPath* toolPath) { tab->resetToolPath(toolPath); });
-        document.setToolPathUpdatedCallback([this] { tab->updateView(); });
-        const QSet<QWidget*> before = controlWidgets();
-        tab = std::make_unique<ToolPathTreeTab>(0, CComPtr<SldWorks::ISldWorks>(application.p),
-                                                &document,
-                                                CComPtr<SldWorks::IModelDoc2>(hostDocument));
-        view = newControlView(before);
-    }
-    void TearDown() override {
-        tab.reset();
-        win::test::setTemporaryFolder("");
-        TreeTabFixture::TearDown();
+        FollowingTabFixture::SetUp();
+        makeTab();
     }
 
-    IDispatch* tabControl() const {
-        IToolPathTree* tree = nullptr;
-        hostDocument->modelViewManager().openTabs().back()->control()->QueryInterface(
-            com::iidOf<IToolPathTree>(), reinterpret_cast<void**>(&tree));
-        tree->Release();
-        return tree;
-    }
     std::string stored() const {
         const auto& bytes = hostDocument->model().storage.at(storageName);
         return std::string(bytes.begin(), bytes.end());
@@ -79,9 +59,6 @@ protected:
         view->window()->grab();
     }
     QVariant iconOf(const QModelIndex& index) const { return index.data(Qt::DecorationRole); }
-
-    TestSupport::TempFolder icons;
-    std::unique_ptr<ToolPathTreeTab> tab;
 };
 
 // A stream saved without a toolpath, and one damaged after the held toolpath was deleted.

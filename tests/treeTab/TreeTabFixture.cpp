@@ -1,40 +1,27 @@
 #include "TreeTabFixture.h"
 
+#include "ServerRegistration.h"
 #include "TreeMenu.h"
 
+#include "addin/IToolPathTree.h"
+#include "objects/FeatureManagerTab.h"
+#include "objects/ModelViewManager.h"
 #include "ui/AddSegmentController.h"
 #include "ui/AddToolPathController.h"
 #include "ui/PageControl.h"
 
 #include <com/Registry.h>
+#include <win/TemporaryFiles.h>
 
 #include <QApplication>
-
-#include <dlfcn.h>
 
 #include <stdexcept>
 
 namespace TreeTabTest {
 
-namespace {
-
-// Registers the control's module with its own entry point, into the registry file.
-void registerTreeControl(const std::string& registryFile) {
-    com::registry::useFile(registryFile);
-    void* module = dlopen(PATH_TREE_VIEW_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        throw std::runtime_error(dlerror());
-    }
-    auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    if (registerServer == nullptr || FAILED(registerServer())) {
-        throw std::runtime_error("the tree control does not register");
-    }
-}
-
-} // namespace
-
 void TreeTabFixture::SetUp() {
-    registerTreeControl(folder.file("registry.txt"));
+    com::registry::useFile(folder.file("registry.txt"));
+    TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
 }
 
 void TreeTabFixture::TearDown() {
@@ -102,6 +89,35 @@ QModelIndex TreeTabFixture::item(int row, const QModelIndex& parent) const {
 com::WString TreeTabFixture::openPageName() const {
     swhost::ui::PropertyPage* page = openPage();
     return page ? page->control(0)->text() : com::WString();
+}
+
+void FollowingTabFixture::SetUp() {
+    TreeTabFixture::SetUp();
+    win::test::setTemporaryFolder(icons.path());
+    document.setToolPathChangedCallback(
+        [this](ToolPathModel::ToolPath* toolPath) { tab->resetToolPath(toolPath); });
+    document.setToolPathUpdatedCallback([this] { tab->updateView(); });
+}
+
+void FollowingTabFixture::TearDown() {
+    tab.reset();
+    win::test::setTemporaryFolder("");
+    TreeTabFixture::TearDown();
+}
+
+void FollowingTabFixture::makeTab() {
+    const QSet<QWidget*> before = controlWidgets();
+    tab = std::make_unique<ToolPathTreeTab>(0, hostApplication(), &document,
+                                            CComPtr<SldWorks::IModelDoc2>(hostDocument));
+    view = newControlView(before);
+}
+
+IDispatch* FollowingTabFixture::tabControl() const {
+    IToolPathTree* tree = nullptr;
+    hostDocument->modelViewManager().openTabs().back()->control()->QueryInterface(
+        com::iidOf<IToolPathTree>(), reinterpret_cast<void**>(&tree));
+    tree->Release();
+    return tree;
 }
 
 } // namespace TreeTabTest
