@@ -51,7 +51,7 @@ protected:
     QTreeView* view = nullptr;
 };
 
-TEST_F(Reload, APageOpenDuringTheReloadEditsTheReloadedToolpathOrRefusesOKOnceItIsGone) {
+TEST_F(Reload, APageOpenDuringTheReloadEditsTheReloadedItemOrRefusesOKOnceItIsGone) {
     struct OpenPage {
         const char* name;
         // Whether a segment's "Edit" opens the page, and how the renamed item is stored.
@@ -84,6 +84,9 @@ TEST_F(Reload, APageOpenDuringTheReloadEditsTheReloadedToolpathOrRefusesOKOnceIt
 
             if (readable) {
                 EXPECT_EQ(page()->pressOK(), S_OK);
+                // The rebuilt tree kept the item the page was opened on.
+                EXPECT_EQ(open.segment ? itemNames(view, item(0)) : itemNames(view),
+                          open.segment ? QStringList({"Renamed", "B"}) : QStringList{"Renamed"});
                 application->save(document);
                 EXPECT_NE(storedBytes(document).find(open.storedName), std::string::npos);
             } else {

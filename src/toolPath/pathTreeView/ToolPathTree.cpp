@@ -6,6 +6,7 @@
 #include "utils/Failed.h"
 
 #include <QAction>
+#include <QStringList>
 
 #include <string>
 
@@ -22,6 +23,35 @@ ToolPathTreeItem& itemAt(const QModelIndex& index) {
         throw Utils::Failed("Failed to get index in the model");
     }
     return *static_cast<ToolPathTreeItem*>(index.internalPointer());
+}
+
+// The displayed names from the toolpath item down to the index; empty for no item.
+QStringList namesDownTo(const QAbstractItemModel& model, QModelIndex index) {
+    QStringList names;
+    for (; index.isValid(); index = index.parent()) {
+        names.prepend(model.data(index.siblingAtColumn(0), Qt::DisplayRole).toString());
+    }
+    return names;
+}
+
+// The item reached by those names, each among the children of the one before; invalid when
+// one of them is no longer there.
+QModelIndex itemByNames(const QAbstractItemModel& model, const QStringList& names) {
+    QModelIndex found;
+    for (const QString& name : names) {
+        QModelIndex next;
+        for (int row = 0; row < model.rowCount(found) && !next.isValid(); ++row) {
+            const QModelIndex candidate = model.index(row, 0, found);
+            if (model.data(candidate, Qt::DisplayRole).toString() == name) {
+                next = candidate;
+            }
+        }
+        if (!next.isValid()) {
+            return {};
+        }
+        found = next;
+    }
+    return found;
 }
 
 } // namespace
@@ -221,7 +251,13 @@ void ToolPathTree::updateModel(IUnknown* newModel) {
             createTreeItem(QString::fromUtf8(toolPath->getSegmentName(i)),
                            ToolPathTreeItem::segmentType, item.get());
         }
+        // A page open across a reload changes the item it was opened on, so the current item
+        // stays where an item of the same names is still there.
+        const QStringList current = namesDownTo(model, view.currentIndex());
         model.setToolPath(item);
+        if (!current.isEmpty()) {
+            view.setCurrentIndex(itemByNames(model, current));
+        }
     });
 }
 
