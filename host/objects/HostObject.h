@@ -64,6 +64,7 @@ private:
     template <class Other> static void applyFault(Fault::Answer, Other*) {}
 
     std::shared_ptr<Session> session_;
+    Ledger::Entry ledgerEntry_;
     ULONG references_ = 0;
     std::optional<ObjectCache::Key> cacheKey_;
 };

@@ -24,23 +24,23 @@ HRESULT readArray(const VARIANT& from, VARTYPE elementType, std::vector<T>& valu
 }
 
 template <class T>
-HRESULT putArray(const std::vector<T>& values, VARTYPE elementType, VARIANT* to) {
+HRESULT putArray(const T* values, std::size_t count, VARTYPE elementType, VARIANT* to) {
     if (to == nullptr) {
         return E_POINTER;
     }
     VariantInit(to);
-    SAFEARRAY* array = SafeArrayCreateVector(elementType, 0, static_cast<ULONG>(values.size()));
+    SAFEARRAY* array = SafeArrayCreateVector(elementType, 0, static_cast<ULONG>(count));
     if (array == nullptr) {
         return E_OUTOFMEMORY;
     }
-    if (!values.empty()) {
+    if (count != 0) {
         void* data = nullptr;
         const HRESULT hr = SafeArrayAccessData(array, &data);
         if (FAILED(hr)) {
             SafeArrayDestroy(array);
             return hr;
         }
-        std::memcpy(data, values.data(), values.size() * sizeof(T));
+        std::memcpy(data, values, count * sizeof(T));
         SafeArrayUnaccessData(array);
     }
     to->vt = VT_ARRAY | elementType;
@@ -59,15 +59,19 @@ HRESULT readBytes(const VARIANT& from, std::vector<std::uint8_t>& values) {
 }
 
 HRESULT putDoubles(const std::vector<double>& values, VARIANT* to) {
-    return putArray(values, VT_R8, to);
+    return putArray(values.data(), values.size(), VT_R8, to);
+}
+
+HRESULT putDoubles(const double* values, std::size_t count, VARIANT* to) {
+    return putArray(values, count, VT_R8, to);
 }
 
 HRESULT putLongs(const std::vector<LONG>& values, VARIANT* to) {
-    return putArray(values, VT_I4, to);
+    return putArray(values.data(), values.size(), VT_I4, to);
 }
 
 HRESULT putBytes(const std::vector<std::uint8_t>& values, VARIANT* to) {
-    return putArray(values, VT_UI1, to);
+    return putArray(values.data(), values.size(), VT_UI1, to);
 }
 
 HRESULT putObjects(const std::vector<IDispatch*>& objects, VARIANT* to) {

@@ -14,6 +14,7 @@ HRESULT readDoubles(const VARIANT& from, std::vector<double>& values);
 HRESULT readBytes(const VARIANT& from, std::vector<std::uint8_t>& values);
 
 HRESULT putDoubles(const std::vector<double>& values, VARIANT* to);
+HRESULT putDoubles(const double* values, std::size_t count, VARIANT* to);
 HRESULT putLongs(const std::vector<LONG>& values, VARIANT* to);
 HRESULT putBytes(const std::vector<std::uint8_t>& values, VARIANT* to);
 // Each element gets its own reference.

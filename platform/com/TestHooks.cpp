@@ -14,8 +14,9 @@ struct PendingFailure {
         code.store(hr);
         armed.store(true);
     }
+    // Every array and stream call asks, so the unarmed answer is one relaxed load.
     std::optional<HRESULT> take() {
-        if (!armed.exchange(false)) {
+        if (!armed.load(std::memory_order_relaxed) || !armed.exchange(false)) {
             return std::nullopt;
         }
         return code.load();

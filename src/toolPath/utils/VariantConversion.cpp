@@ -22,6 +22,26 @@ private:
     CComSafeArray<T>& array_;
 };
 
+// The elements of a held array with its bounds read once: an index outside them is the class
+// library's E_INVALIDARG failure, as the checked access of the class library gives.
+template <class T> class BoundedElements {
+public:
+    explicit BoundedElements(const CComSafeArray<T>& array)
+        : lower_(array.GetLowerBound()), upper_(array.GetUpperBound()),
+          data_(static_cast<T*>(array.m_psa->pvData)) {}
+
+    long long count() const { return static_cast<long long>(upper_) - lower_ + 1; }
+    T& at(long long index) const {
+        ATLENSURE_THROW(index >= lower_ && index <= upper_, E_INVALIDARG);
+        return data_[index - lower_];
+    }
+
+private:
+    LONG lower_;
+    LONG upper_;
+    T* data_;
+};
+
 template <class E, class T, class Convert>
 std::vector<E> toVector(const VARIANT& v, Convert convert) {
     if ((v.vt & VT_ARRAY) == 0) {
@@ -33,14 +53,14 @@ std::vector<E> toVector(const VARIANT& v, Convert convert) {
     CComSafeArray<T> array;
     array.Attach(v.parray);
     const DetachOnExit<T> detach(array);
-    const long long count =
-        static_cast<long long>(array.GetUpperBound()) - array.GetLowerBound() + 1;
+    const BoundedElements<T> elements(array);
+    const long long count = elements.count();
     std::vector<E> result;
     if (count > 0) {
         result.reserve(static_cast<std::size_t>(count));
     }
     for (long long i = 0; i < count; ++i) {
-        result.push_back(convert(array.GetAt(static_cast<LONG>(i))));
+        result.push_back(convert(elements.at(i)));
     }
     return result;
 }
@@ -60,8 +80,9 @@ template <class T> CComVariant toSafeArray(const std::vector<T>& values) {
     const auto count = boost::numeric_cast<ULONG>(values.size());
     CComSafeArray<T> array;
     array.Create(count, 0);
+    const BoundedElements<T> elements(array);
     for (ULONG i = 0; i < count; ++i) {
-        array.SetAt(static_cast<LONG>(i), values[i]);
+        elements.at(i) = values[i];
     }
     // The caller gets a copy; the working array goes with `array`.
     return CComVariant(array.m_psa);
