@@ -12,10 +12,7 @@ void FaultTable::inject(const std::string& member, Fault fault, int calls) {
     }
 }
 
-std::optional<Fault> FaultTable::take(std::string_view member) {
-    if (pending_.empty()) {
-        return std::nullopt;
-    }
+std::optional<Fault> FaultTable::takePending(std::string_view member) {
     const auto found = pending_.find(member);
     if (found == pending_.end()) {
         return std::nullopt;

@@ -38,11 +38,15 @@ public:
     void inject(const std::string& member, Fault fault, int calls = 1);
     // The fault for this call of the member, used up; empty when none is pending. Every host
     // member asks, so a call with nothing pending builds no string.
-    std::optional<Fault> take(std::string_view member);
+    std::optional<Fault> take(std::string_view member) {
+        return pending_.empty() ? std::nullopt : takePending(member);
+    }
     int pending(std::string_view member) const;
     void clear() { pending_.clear(); }
 
 private:
+    std::optional<Fault> takePending(std::string_view member);
+
     // Members whose faults are all used up are dropped, so an empty table means none pending.
     std::map<std::string, std::deque<Fault>, std::less<>> pending_;
 };

@@ -16,11 +16,11 @@ using CreateCall = HRESULT (IMathUtility::*)(VARIANT, IDispatch**);
 // Creation must answer exactly S_OK with an object; the host's code is not reported.
 template <class Result>
 gsl::not_null<CComPtr<Result>> create(IMathUtility* mathUtility, CreateCall call,
-                                      const std::vector<double>& values,
-                                      const std::string& message) {
-    CComVariant data = vectorDoubleToSafeArray(values);
+                                      const std::vector<double>& values, const char* message) {
+    // The VARIANT goes by value and stays the caller's, so the call borrows this one.
+    const CComVariant data = vectorDoubleToSafeArray(values);
     CComPtr<IDispatch> object;
-    const HRESULT hr = (mathUtility->*call)(CComVariant(data), &object);
+    const HRESULT hr = (mathUtility->*call)(data, &object);
     if (hr != S_OK || !object) {
         throw Utils::Failed(message);
     }
