@@ -70,25 +70,31 @@ HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer**
 }
 
 HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
-    return answer("IConnectionPoint::Advise", [&] {
-        if (sink == nullptr || cookie == nullptr) {
-            return E_POINTER;
-        }
-        *cookie = 0;
-        if (container_ == nullptr) {
-            return E_UNEXPECTED;
-        }
-        CComPtr<IDispatch> events;
-        if (FAILED(sink->QueryInterface(events_, reinterpret_cast<void**>(&events.p))) || !events) {
-            return CONNECT_E_CANNOTCONNECT;
-        }
-        *cookie = nextCookie();
-        sinks_.emplace_back(*cookie, events);
-        return S_OK;
-    });
+    return answerKeeping(
+        "IConnectionPoint::Advise",
+        [&] {
+            if (sink == nullptr || cookie == nullptr) {
+                return E_POINTER;
+            }
+            *cookie = 0;
+            if (container_ == nullptr) {
+                return E_UNEXPECTED;
+            }
+            CComPtr<IDispatch> events;
+            if (FAILED(sink->QueryInterface(events_, reinterpret_cast<void**>(&events.p))) ||
+                !events) {
+                return CONNECT_E_CANNOTCONNECT;
+            }
+            *cookie = nextCookie();
+            sinks_.emplace_back(*cookie, events);
+            return S_OK;
+        },
+        cookie);
 }
 
 HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
+    // The sink goes even when a fault answers: its owner counts it as gone either way and may
+    // be destroyed next.
     return answer("IConnectionPoint::Unadvise", [&] {
         for (auto it = sinks_.begin(); it != sinks_.end(); ++it) {
             if (it->first == cookie) {

@@ -166,7 +166,7 @@ HRESULT Application::GetCommandManager(LONG Cookie, SldWorks::ICommandManager** 
 
 HRESULT Application::SetAddinCallbackInfo(LONG, IDispatch* AddinCallbacks, LONG Cookie,
                                           VARIANT_BOOL* retval) {
-    return answer(
+    return answerKeeping(
         "ISldWorks::SetAddinCallbackInfo",
         [&] {
             commandManagers_.setCallbackTarget(Cookie, AddinCallbacks);
@@ -200,7 +200,7 @@ HRESULT Application::GetDocuments(VARIANT* retval) {
 
 HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler,
                                                LONG* Errors, IDispatch** retval) {
-    return answer(
+    return answerKeeping(
         "ISldWorks::CreatePropertyManagerPage",
         [&] {
             if (active_ == nullptr) {
@@ -211,7 +211,7 @@ HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispat
             }
             return active_->state().pages().create(Title, Options, Handler, Errors, retval);
         },
-        retval);
+        retval, Errors);
 }
 
 HRESULT Application::EnumConnectionPoints(IEnumConnectionPoints** points) {

@@ -47,7 +47,27 @@ protected:
         return fault->result;
     }
 
+    // For members that keep what the caller gives them (a sink, a handler, a callback target)
+    // or a made object the caller could not take down: a fault that fails the call or denies
+    // its object is answered instead of the body, so that nothing is kept for a call the
+    // caller sees fail. Every output is then empty. Other faults (S_FALSE) act as in `answer`.
+    template <class Body, class... Outs>
+    HRESULT answerKeeping(const char* member, Body&& body, Outs*... outs) {
+        const auto fault = session_->faults.take(member);
+        if (fault && (FAILED(fault->result) || fault->answer != Fault::Answer::Normal)) {
+            (clearOut(outs), ...);
+            return fault->result;
+        }
+        const HRESULT result = body();
+        return fault ? fault->result : result;
+    }
+
 private:
+    template <class Out> static void clearOut(Out* out) {
+        if (out != nullptr) {
+            *out = Out{};
+        }
+    }
     template <class Interface>
     static std::enable_if_t<std::is_base_of_v<IUnknown, Interface>> applyFault(Fault::Answer answer,
                                                                                Interface** out) {

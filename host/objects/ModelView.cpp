@@ -20,7 +20,7 @@ HRESULT ModelView::GetViewHWndx64(LONGLONG* retval) {
 
 HRESULT ModelView::CreateManipulator(LONG Type, IDispatch* Handler,
                                      SldWorks::IManipulator** retval) {
-    return answer(
+    return answerKeeping(
         "IModelView::CreateManipulator",
         [&] { return manipulators_->create(Type, Handler, retval); }, retval);
 }

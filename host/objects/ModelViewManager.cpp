@@ -27,7 +27,7 @@ void ModelViewManager::removeTabs() {
 HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId, BSTR LicenseKey,
                                                    BSTR ToolTip, LONG WhichPane,
                                                    SldWorks::IFeatMgrView** retval) {
-    return answer(
+    return answerKeeping(
         "IModelViewManager::CreateFeatureMgrControl2",
         [&] {
             if (retval == nullptr) {

@@ -5,12 +5,19 @@
 #include "HostApplication.h"
 #include "TempFolder.h"
 
+#include "events/EventSource.h"
+#include "objects/Ledger.h"
 #include "ui/CommandManager.h"
 
 #include <atl/ComPtr.h>
 #include <sldworks/SldWorks.h>
 
+#include <QStringList>
+#include <QWidget>
+
+#include <set>
 #include <string>
+#include <vector>
 
 namespace AddinObjectTest {
 
@@ -31,8 +38,26 @@ protected:
     LONG enabled();
     // A document with the two-segment toolpath stored in it, opened and active.
     swhost::Document* openPartWithToolPath();
+    // A file of the test's folder holding the part with the two-segment toolpath stored.
+    std::string partFileWithToolPath(const std::string& name);
+    // The bytes of the toolpath stream the document holds now.
+    static std::string storedBytes(swhost::Document* document);
+
+    // The tree controls alive; a project keeps its control until disconnect.
+    static std::set<QWidget*> treeControls();
+    // The names of the top items of the one tree control made since `before`; throws when
+    // there is none or more than one.
+    static QStringList newTreeNames(const std::set<QWidget*>& before);
+    // The files the add-in left in its temporary folder.
+    std::vector<std::string> temporaryFiles() const;
+    // The host objects new or changed since `before`, but for those only the host holds: the
+    // command tabs, which outlive a connection, and the feature-manager tabs it has deleted.
+    std::vector<std::string> heldSince(const swhost::Ledger::Snapshot& before) const;
+    // Whether any sink is advised on the source's point for the events.
+    static bool advised(const swhost::events::EventSource& source, const IID& events);
 
     TestSupport::TempFolder folder;
+    TestSupport::TempFolder temporary;
     CComPtr<SWPublished::ISwAddin> addin;
 };
 

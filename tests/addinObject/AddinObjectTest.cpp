@@ -4,8 +4,19 @@
 #include "TestData.h"
 
 #include "files/DocumentFile.h"
+#include "objects/FaultTable.h"
+
+#include <com/TestHooks.h>
+#include <sldworks/Events.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace AddinObjectTest {
 
@@ -77,26 +88,121 @@ TEST_F(AddinObject, EnableCallbackAnswersOneOnlyForAnActivePartWithSegments) {
     EXPECT_FALSE(disconnect());
 }
 
-// Whether the loaded document's stored toolpath reaches a project depends on which event the
-// host fires first.
-TEST_F(AddinObject, ADocumentLoadedWhileConnectedReadsItsToolPathWhenItsProjectComesFirst) {
-    ASSERT_TRUE(connect());
-    const std::string bytes =
+// The host may fire the document's storage event before or after the application's load
+// event; the stored toolpath reaches the tree either way and the next save keeps it.
+TEST_F(AddinObject, ADocumentLoadedWhileConnectedShowsItsToolPathAndSavesItUnchangedInBothOrders) {
+    using Order = swhost::Application::OpenEvents;
+    const std::string stream =
         TestSupport::readBytes(TestSupport::testData("storage/toolpath-two-segments.stream"));
-    const auto withToolPath = [&](const std::string& name) {
-        auto model = swhost::files::loadDocument(TestSupport::testData("storage/part.json"));
-        model->storage["ToolPathPluginStorage"].assign(bytes.begin(), bytes.end());
-        swhost::files::saveDocument(*model, folder.file(name));
-        return folder.file(name);
-    };
+    ASSERT_TRUE(connect());
+    for (const auto& [order, name] :
+         {std::pair{Order::StorageFirst, "storage-first.json"},
+          std::pair{Order::ApplicationFirst, "application-first.json"}}) {
+        SCOPED_TRACE(name);
+        application->setOpenEvents(order);
+        const auto before = treeControls();
+        swhost::Document* document = application->open(partFileWithToolPath(name));
+        EXPECT_EQ(enabled(), 1);
+        EXPECT_EQ(newTreeNames(before), QStringList{"Toolpath"});
 
-    application->setOpenEvents(swhost::Application::OpenEvents::StorageFirst);
-    application->open(withToolPath("first.json"));
-    EXPECT_EQ(enabled(), 0) << "the storage was read before the project existed";
+        application->save(document);
 
-    application->setOpenEvents(swhost::Application::OpenEvents::ApplicationFirst);
-    application->open(withToolPath("second.json"));
+        EXPECT_EQ(storedBytes(document), stream);
+        EXPECT_EQ(swhost::files::loadDocument(folder.file(name))->storage["ToolPathPluginStorage"],
+                  std::vector<std::uint8_t>(stream.begin(), stream.end()));
+        application->close(document);
+    }
+}
+
+TEST_F(AddinObject, DisconnectDeletesTheIconFilesTheConnectWrote) {
+    openPartWithToolPath();
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(temporaryFiles().size(), 5u) << "four flyout icons and the tab icon";
+
+    EXPECT_FALSE(disconnect());
+
+    EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
+}
+
+TEST_F(AddinObject, ARefusedFlyoutRemovalStillTakesTheProjectsDownAndTheNextConnectWorks) {
+    swhost::Document* document = openPartWithToolPath();
+    ASSERT_TRUE(connect());
+    session().faults.inject("ICommandManager::RemoveFlyoutGroup", swhost::Fault::failure(E_FAIL));
+
+    EXPECT_FALSE(disconnect());
+
+    EXPECT_TRUE(document->modelViewManager().openTabs().empty());
+    EXPECT_FALSE(advised(document->events(), SldWorks::DIID_DPartDocEvents));
+    ASSERT_TRUE(connect());
     EXPECT_EQ(enabled(), 1);
+}
+
+// A connect that fails part-way takes down what it made: nothing of it holds the host, and the
+// host can connect the add-in again.
+TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks) {
+    using swhost::Fault;
+    struct FailingStep {
+        const char* name;
+        // The tree tab's icon would take a stream fault meant for the flyout's icons.
+        bool withPart;
+        std::function<void()> arrange;
+    };
+    const std::vector<FailingStep> steps{
+        {"icon write", false,
+         [] { com::test::failNextStreamCall(com::test::StreamCall::Write, E_FAIL); }},
+        {"command tab", true,
+         [&] {
+             session().faults.inject("ICommandManager::AddCommandTab", Fault::failure(E_FAIL));
+         }},
+        {"flyout", true,
+         [&] {
+             session().faults.inject("ICommandManager::CreateFlyoutGroup", Fault::failure(E_FAIL));
+         }},
+        {"tree tab", true,
+         [&] {
+             session().faults.inject("IModelViewManager::CreateFeatureMgrControl2",
+                                     Fault::failure(E_FAIL));
+         }},
+        {"revision beyond 16 bits", true, [&] { application->setRevision("32768.0"); }},
+        // The document's sink is advised first and passes.
+        {"application events", true,
+         [&] {
+             session().faults.inject("IConnectionPoint::Advise", Fault::failure(S_OK));
+             session().faults.inject("IConnectionPoint::Advise", Fault::failure(E_FAIL));
+         }},
+    };
+    for (const FailingStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        swhost::Document* document = step.withPart ? openPartWithToolPath() : nullptr;
+        ASSERT_TRUE(connect());
+        EXPECT_FALSE(disconnect());
+        const auto before = session().ledger.snapshot();
+
+        step.arrange();
+        EXPECT_FALSE(connect());
+
+        EXPECT_EQ(commands().flyout(1), nullptr);
+        EXPECT_FALSE(advised(application->events(), SldWorks::DIID_DSldWorksEvents));
+        if (document != nullptr) {
+            EXPECT_TRUE(document->modelViewManager().openTabs().empty());
+            EXPECT_FALSE(advised(document->events(), SldWorks::DIID_DPartDocEvents));
+        }
+        for (const std::string& file : temporaryFiles()) {
+            EXPECT_EQ(std::filesystem::file_size(temporary.file(file)), 0u)
+                << file << ": only the empty file of a failed icon write may stay";
+        }
+        EXPECT_FALSE(disconnect());
+        EXPECT_EQ(heldSince(before), std::vector<std::string>{});
+
+        application->setRevision("27.3.0");
+        session().faults.clear();
+        ASSERT_TRUE(connect());
+        EXPECT_EQ(enabled(), step.withPart ? 1 : 0);
+        EXPECT_FALSE(disconnect());
+        if (document != nullptr) {
+            application->close(document);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// COM objects for tests. Each answers IUnknown and IDispatch (through its first interface) and
-// every interface it lists; calls by dispatch id are not served. The derived class implements
-// the interfaces' own methods.
+// COM objects for tests. Each answers IUnknown and every interface it lists, and the objects
+// over dispatch interfaces IDispatch as well; calls by dispatch id are not served. The derived
+// class implements the interfaces' own methods.
 #pragma once
 
 #include <atl/ComPtr.h>
@@ -11,14 +11,15 @@
 
 namespace TestSupport {
 
-template <class... Interfaces> class AnsweringInterfaces : public Interfaces... {
+// Answers IUnknown (through its first interface) and every interface it lists, nothing else.
+template <class... Interfaces> class AnsweringUnknown : public Interfaces... {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
         if (ppvObject == nullptr) {
             return E_POINTER;
         }
         *ppvObject = nullptr;
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>()) {
+        if (riid == com::iidOf<IUnknown>()) {
             *ppvObject = static_cast<First*>(this);
         } else {
             ((riid == com::iidOf<Interfaces>() ? (*ppvObject = static_cast<Interfaces*>(this), true)
@@ -32,6 +33,22 @@ public:
         return S_OK;
     }
 
+protected:
+    using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
+};
+
+// Also answers IDispatch through its first interface, which must derive from IDispatch.
+template <class... Interfaces> class AnsweringInterfaces : public AnsweringUnknown<Interfaces...> {
+public:
+    HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
+        if (ppvObject != nullptr && riid == com::iidOf<IDispatch>()) {
+            *ppvObject = static_cast<First*>(this);
+            static_cast<First*>(this)->AddRef();
+            return S_OK;
+        }
+        return AnsweringUnknown<Interfaces...>::QueryInterface(riid, ppvObject);
+    }
+
     HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
@@ -40,12 +57,12 @@ public:
     }
 
 private:
-    using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
+    using First = typename AnsweringUnknown<Interfaces...>::First;
 };
 
 // Lives on the test's stack: it counts its references, which the test reads, and is never
 // deleted through them.
-template <class... Interfaces> class CountedObject : public AnsweringInterfaces<Interfaces...> {
+template <class Answering> class CountingReferences : public Answering {
 public:
     ULONG AddRef() override { return ++references; }
     ULONG Release() override { return --references; }
@@ -54,9 +71,9 @@ public:
 };
 
 // Lives on the heap and is owned by its references: the last release deletes it.
-template <class... Interfaces> class TestComObject : public AnsweringInterfaces<Interfaces...> {
+template <class Answering> class OwnedByReferences : public Answering {
 public:
-    virtual ~TestComObject() = default;
+    virtual ~OwnedByReferences() = default;
 
     ULONG AddRef() override { return ++references_; }
     ULONG Release() override {
@@ -70,6 +87,14 @@ public:
 private:
     ULONG references_ = 0;
 };
+
+template <class... Interfaces>
+class CountedObject : public CountingReferences<AnsweringInterfaces<Interfaces...>> {};
+template <class... Interfaces>
+class TestComObject : public OwnedByReferences<AnsweringInterfaces<Interfaces...>> {};
+// For interfaces that do not derive from IDispatch.
+template <class... Interfaces>
+class CountedUnknown : public CountingReferences<AnsweringUnknown<Interfaces...>> {};
 
 // Creates a heap test object owned by the returned pointer.
 template <class T, class... Args> CComPtr<T> makeTestObject(Args&&... args) {

@@ -97,7 +97,6 @@ TEST_F(TravelDirection, DirectionsLeaveTheStartPointIntoItsSegmentsAndFlipPicksT
     const Xyz p132{0.005403023058681398, 0.008414709848078965, 0};
     const Xyz p141{0.01, 0, 0};
     const Xyz p142{0, 0.01, 0};
-    const Xyz p151{0.02, 0, 0};
     const Xyz p152{0.010806046117362796, 0.008414709848078966, 0};
     const Xyz p162{0, 0, 0};
     const Xyz p164{0.02, 0, 0};
@@ -154,13 +153,6 @@ TEST_F(TravelDirection, DirectionsLeaveTheStartPointIntoItsSegmentsAndFlipPicksT
          {152},
          p152,
          p152 - curveAt(154, 1.0 - 0.02),
-         {}},
-        {"ellipse at its seam, parameter 0.0",
-         part,
-         {ellipse},
-         {151},
-         p151,
-         p151 - curveAt(154, -0.02),
          {}},
         {"line end meeting the first point of a spline",
          part,
@@ -232,6 +224,7 @@ TEST_F(TravelDirection, PointsOnNoUsableSegmentEndAreRefused) {
         {"end of construction lines only", constructionOnly, 121},
         {"seam of a circle: parameter exactly 0.0", circle, 131},
         {"beside an ellipse's seam: parameter 0.0, not on its ends", ellipse, 153},
+        {"seam of a closed ellipse", ellipse, 151},
         {"inner defining point of a spline", lineAndSpline, 163},
     };
     for (const Case& c : cases) {
@@ -274,12 +267,12 @@ TEST_F(TravelDirection, FailuresAfterTheResetKeepWhatWasFoundSoFar) {
     const Case cases[] = {
         {"3D sketch", sketch3D, 181, nullptr, Fault::failure(S_OK),
          "Support only 2D sketch. Function get2DSketchTransformationMatrix().", none},
-        {"spline points unreadable after a line's direction",
+        {"spline's end parameters unreadable after a line's direction",
          lineAndSpline,
          162,
-         "ISketchSpline::GetPoints2",
-         Fault::failure(E_FAIL),
-         "Can't get spline points. In function getSplineDirection(). error code : -2147467259",
+         "ICurve::GetEndParams",
+         Fault::failure(S_FALSE),
+         "Can't get curve parameters. In function isPointStartOrEndOnCurve().",
          {-0.01, 0, 0}},
         {"curve end parameters answer S_FALSE", lineAndSpline, 164, "ICurve::GetEndParams",
          Fault::failure(S_FALSE),

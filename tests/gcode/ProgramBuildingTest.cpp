@@ -8,6 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ToolPathModel::Segment;
@@ -60,6 +64,60 @@ TEST_F(ProgramBuildingTest, SegmentWithoutPathPointsIsLeftOutAndTheNextIsApproac
     ASSERT_EQ(programs.size(), 2u);
     EXPECT_EQ(programs[0].getName(), "Toolpath_Contour");
     EXPECT_EQ(programs[1].getName(), "Toolpath_Second");
+}
+
+TEST_F(ProgramBuildingTest, BothBuildersNameTheSegmentsTheyLeaveOut) {
+    const auto path = toolPath({empty(), contour(), second()});
+    std::vector<std::string> leftOut;
+    buildToolPathProgram(path, &leftOut);
+    EXPECT_THAT(leftOut, ElementsAre("Empty"));
+    leftOut = {"before"};
+    buildSegmentPrograms(path, &leftOut);
+    EXPECT_THAT(leftOut, ElementsAre("before", "Empty"));
+}
+
+// A G01 needs a feed above 0; a segment without a path gives no move and is not checked.
+TEST_F(ProgramBuildingTest, AFeedOfZeroOrBelowIsRefusedNamingTheSegmentOrTheToolpath) {
+    struct Case {
+        const char* name;
+        std::vector<Segment> segments;
+        double freeMovementSpeed;
+        std::string text;
+    };
+    const std::string segmentText =
+        "The segment Second has a TCP speed of 0 or below, which is no valid G-code feed.";
+    const Case cases[] = {
+        {"own speed 0",
+         {contour(), Segment("Second", 0.0, false, false, sketch(6), boost::none)},
+         0.1,
+         segmentText},
+        {"own speed below 0",
+         {contour(), Segment("Second", -0.02, false, false, sketch(6), boost::none)},
+         0.1,
+         segmentText},
+        {"free movement speed 0",
+         {contour()},
+         0.0,
+         "The toolpath Toolpath has a free movement speed of 0 or below, which is no valid G-code "
+         "feed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolPathModel::ToolPath path("Toolpath", 0.03, 0.02, 0.05, 0.001, c.freeMovementSpeed,
+                                           0.0001, boost::none, c.segments);
+        for (const auto& build : {std::function<void()>([&] { buildToolPathProgram(path); }),
+                                  std::function<void()>([&] { buildSegmentPrograms(path); })}) {
+            try {
+                build();
+                ADD_FAILURE() << "no exception";
+            } catch (const InvalidFeed& refused) {
+                EXPECT_EQ(refused.what(), c.text);
+            }
+        }
+    }
+    const ToolPathModel::ToolPath withoutMoves("Toolpath", 0.03, 0.02, 0.0, 0.001, 0.0, 0.0001,
+                                               boost::none, {empty()});
+    EXPECT_NO_THROW(buildToolPathProgram(withoutMoves));
 }
 
 TEST_F(ProgramBuildingTest, NothingToCutGivesTheEndLineAloneOrNoProgram) {

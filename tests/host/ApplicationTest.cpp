@@ -1,6 +1,9 @@
 #include "HostApplication.h"
 #include "HostValues.h"
+#include "TestComObject.h"
 #include "TestData.h"
+
+#include "objects/FaultTable.h"
 
 #include <atl/ComBSTR.h>
 #include <com/Bstr.h>
@@ -122,4 +125,23 @@ TEST_F(Application_, FaultsReachTheApplicationMembers) {
     EXPECT_NE(utility, nullptr);
     utility.Release();
     EXPECT_TRUE(session().ledger.changesSince(before).empty());
+}
+
+// The command manager would call a target the add-in had let go after hearing of the failure.
+TEST_F(Application_, AFaultedCallbackRegistrationKeepsNoTarget) {
+    TestSupport::CountedObject<IDispatch> target;
+    VARIANT_BOOL registered = VARIANT_TRUE;
+    session().faults.inject("ISldWorks::SetAddinCallbackInfo", Fault::failure(E_FAIL));
+
+    EXPECT_EQ(application->SetAddinCallbackInfo(0, &target, 3, &registered), E_FAIL);
+
+    EXPECT_EQ(registered, VARIANT_FALSE);
+    EXPECT_EQ(target.references, 0u);
+    EXPECT_EQ(application->commandManagers().forCookie(3).invoke(u"exportToolPathToNC"),
+              DISP_E_UNKNOWNNAME);
+
+    session().faults.inject("ISldWorks::SetAddinCallbackInfo", Fault::failure(S_FALSE));
+    EXPECT_EQ(application->SetAddinCallbackInfo(0, &target, 3, &registered), S_FALSE);
+    EXPECT_EQ(target.references, 1u) << "a success code lets the work happen";
+    application->commandManagers().forCookie(3).setCallbackTarget(nullptr);
 }

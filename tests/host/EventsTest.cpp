@@ -3,12 +3,14 @@
 #include "TempFolder.h"
 
 #include "files/DocumentFile.h"
+#include "objects/FaultTable.h"
 
 #include <sldworks/Events.h>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
 
 using namespace swhost;
 using HostTest::ReceivedEvent;
@@ -60,6 +62,28 @@ TEST_F(Events, AdvisingHandsOutDistinctCookiesAndUnknownCookiesFailToUnadvise) {
     EXPECT_EQ(first.references, 0u);
     EXPECT_EQ(point->Unadvise(first.cookie), CONNECT_E_NOCONNECTION);
     EXPECT_EQ(point->Unadvise(second.cookie), S_OK);
+}
+
+// A sink's owner takes a failed advise for no connection and may let the sink go at once.
+TEST_F(Events, AFaultedAdviseKeepsNoSinkWhileAnAdviseAnsweredSFalseDoesItsWork) {
+    CComPtr<IConnectionPoint> point = applicationPoint();
+    auto refused = std::make_unique<RecordingSink>(SldWorks::DIID_DSldWorksEvents);
+    refused->cookie = 7;
+    session().faults.inject("IConnectionPoint::Advise", Fault::failure(E_FAIL));
+
+    EXPECT_EQ(point->Advise(refused.get(), &refused->cookie), E_FAIL);
+    EXPECT_EQ(refused->cookie, 0u);
+    EXPECT_EQ(refused->references, 0u);
+    refused.reset();
+    // Under ASan, a sink kept by the failed advise would be called here after it was freed.
+    open("storage/part.json");
+
+    RecordingSink kept(SldWorks::DIID_DSldWorksEvents);
+    session().faults.inject("IConnectionPoint::Advise", Fault::failure(S_FALSE));
+    EXPECT_EQ(point->Advise(&kept, &kept.cookie), S_FALSE);
+    open("storage/assembly.json");
+    EXPECT_THAT(kept.dispids(), ElementsAre(SldWorks::DISPID_DSldWorksEvents_DocumentLoadNotify2));
+    EXPECT_EQ(point->Unadvise(kept.cookie), S_OK);
 }
 
 TEST_F(Events, APointOffersOnlyItsOwnEventsAndTakesOnlySinksOfThem) {

@@ -1,5 +1,6 @@
 #include "HostApplication.h"
 #include "TempFolder.h"
+#include "TestComObject.h"
 
 #include <atl/ComBSTR.h>
 #include <com/ComCreation.h>
@@ -17,34 +18,11 @@ const char16_t* const treeClassText = u"{417A4149-8965-460F-B72D-C0A654559B5A}";
 constexpr CLSID treeClass = com::makeGuid("417A4149-8965-460F-B72D-C0A654559B5A");
 
 // A control that records the dispatch ids it is invoked with; it serves 54 to 69.
-class RecordingControl final : public IDispatch {
+class RecordingControl final : public TestSupport::TestComObject<IDispatch> {
 public:
     explicit RecordingControl(int& alive) : alive_(alive) { ++alive_; }
     ~RecordingControl() { --alive_; }
 
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IDispatch>()) {
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
                    UINT*) override {
         if (dispid < 54 || dispid > 69) {
@@ -58,32 +36,16 @@ public:
 
 private:
     int& alive_;
-    ULONG references_ = 0;
 };
 
-class ControlFactory final : public IClassFactory {
+class ControlFactory final : public TestSupport::CountedUnknown<IClassFactory> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IClassFactory>()) {
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
     HRESULT CreateInstance(IUnknown*, REFIID riid, void** object) override {
         CComPtr<RecordingControl> control(new RecordingControl(alive));
         return control->QueryInterface(riid, object);
     }
     HRESULT LockServer(BOOL) override { return S_OK; }
 
-    ULONG references = 0;
     int alive = 0;
 };
 

@@ -3,6 +3,8 @@
 // otherwise and may act inside a handler.
 #pragma once
 
+#include "TestComObject.h"
+
 #include "objects/Text.h"
 
 #include <atl/ComPtr.h>
@@ -26,28 +28,16 @@ struct ReceivedEvent {
     }
 };
 
-class RecordingSink : public IDispatch {
+class RecordingSink : public TestSupport::CountedObject<IDispatch> {
 public:
     explicit RecordingSink(const IID& events) : events_(events) {}
 
+    // The event interface is answered as IDispatch.
     HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IDispatch>() && riid != events_) {
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
+        return CountedObject::QueryInterface(riid == events_ ? com::iidOf<IDispatch>() : riid,
+                                             object);
     }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
 
-    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT*,
                    EXCEPINFO*, UINT*) override {
         ReceivedEvent event{dispid, {}};
@@ -83,7 +73,6 @@ public:
         return ids;
     }
 
-    ULONG references = 0;
     DWORD cookie = 0;
     int methodCalls = 0;
     std::vector<ReceivedEvent> received;

@@ -13,6 +13,10 @@
 #include <QAbstractItemModel>
 #include <QMetaMethod>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace PathTreeViewTest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -224,10 +228,31 @@ TEST_F(ControlTest, IconsShowTheValidityTheHandedOverToolPathReports) {
     EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/Invalid.png"));
 
     FakeToolPath allValid("Toolpath1", {"Good", "Bad"});
-    call(resetExternalModelId, {interfacePointer(nullptr)});
     call(resetExternalModelId, {interfacePointer(&callback)});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png"));
     call(resetExternalModelId, {interfacePointer(&allValid)});
+    EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
+}
+
+TEST_F(ControlTest, NoToolPathHandedOverEmptiesTheTreeSoThatARepaintAsksNothingDeleted) {
+    ensureApplication();
+    auto deleted = std::make_unique<FakeToolPath>("Toolpath1", std::vector<std::string>{"Seg1"});
+    call(updateModelId, {interfacePointer(deleted.get())});
+    call(resetExternalModelId, {interfacePointer(deleted.get())});
+    call(updateViewId);
+    widget.resize(200, 100);
+    widget.show();
+    view.expandAll();
+    widget.grab();
+    deleted.reset();
+
+    EXPECT_EQ(call(resetExternalModelId, {interfacePointer(nullptr)}), S_OK);
+    call(updateViewId);
+    widget.grab();
+    EXPECT_THAT(names(), IsEmpty());
+    EXPECT_FALSE(view.currentIndex().isValid());
+
+    call(addToolPathToTreeId, {text(u"Next")});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
 }
 

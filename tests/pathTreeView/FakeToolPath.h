@@ -1,6 +1,8 @@
 // A toolpath as the control reads it: a name, segment names, and the names it reports invalid.
 #pragma once
 
+#include "TestComObject.h"
+
 #include "utils/IToolPathModelAdapter.h"
 
 #include <set>
@@ -9,25 +11,10 @@
 
 namespace PathTreeViewTest {
 
-class FakeToolPath : public IToolPathModelAdapter {
+class FakeToolPath : public TestSupport::CountedUnknown<IToolPathModelAdapter> {
 public:
     FakeToolPath(std::string name, std::vector<std::string> segments)
         : name_(std::move(name)), segments_(std::move(segments)) {}
-
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (!object) {
-            return E_POINTER;
-        }
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IToolPathModelAdapter>()) {
-            *object = static_cast<IToolPathModelAdapter*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
 
     const char* getName() const override { return name_.c_str(); }
     std::uint64_t getSegmentCount() const override { return segments_.size(); }
@@ -39,7 +26,6 @@ public:
     }
 
     std::set<std::string> invalidNames;
-    ULONG references = 0;
 
 private:
     std::string name_;

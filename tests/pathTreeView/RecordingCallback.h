@@ -2,6 +2,8 @@
 // test, as the add-in owns its callbacks whatever their count.
 #pragma once
 
+#include "TestComObject.h"
+
 #include "utils/Failed.h"
 #include "utils/IToolPathCB.h"
 
@@ -11,23 +13,8 @@
 
 namespace PathTreeViewTest {
 
-class RecordingCallback : public IToolPathCB {
+class RecordingCallback : public TestSupport::CountedUnknown<IToolPathCB> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (!object) {
-            return E_POINTER;
-        }
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IToolPathCB>()) {
-            *object = static_cast<IToolPathCB*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
-
     void addToolPath() override { record("addToolPath()"); }
     void addSegment() override { record("addSegment()"); }
     void removeItem(const char* itemName) override {
@@ -39,7 +26,6 @@ public:
     }
 
     std::vector<std::string> calls;
-    ULONG references = 0;
     // Runs after a call is recorded, so that a test can change the tree or throw as the
     // add-in does.
     std::function<void()> during;

@@ -1,10 +1,10 @@
 // An open part in the simulated host with the segment page made on it as the page holder makes
-// it, driven by a controller that writes down what the page asks of it. The part holds the
-// sketches Corner (10: lines 11-12 and 12-13, free point 14), Other (20: line 21-22),
-// TwoContours (30) and Sketch3D (40).
+// it, driven by a controller that writes down what the page asks of it. The part is
+// segmentPage/part.json unless the test names another: it holds the sketches Corner (10: lines
+// 11-12 and 12-13, free point 14), Other (20: line 21-22), TwoContours (30) and Sketch3D (40).
 #pragma once
 
-#include "HostApplication.h"
+#include "HostPageFixture.h"
 #include "PublishedApplication.h"
 
 #include "swImplementation/Document.h"
@@ -42,9 +42,11 @@ public:
         return name != "Taken" && name != "Toolpath";
     }
     void setTreeDisabled(bool disabled) override { treeDisabled.push_back(disabled); }
+    std::string targetMissing() const override { return missing; }
 
     SegmentValues initial{"", 0.05, false, true, nullptr, nullptr};
     std::string applyAnswer;
+    std::string missing;
     std::vector<SegmentValues> applied;
     std::vector<bool> treeDisabled;
 };
@@ -54,46 +56,22 @@ enum Control : LONG { name, sketch, startPoint, useSharedTcpSpeed, tcpSpeed, fli
 
 constexpr LONG sketchType = 9;
 constexpr LONG sketchPointType = 25;
-constexpr LONG invalidLook = 0x7272FA;
+using TestSupport::invalidLook;
 
-class SegmentPageFixture : public TestSupport::HostApplication {
+class SegmentPageFixture : public TestSupport::HostPageFixture {
 protected:
+    explicit SegmentPageFixture(const std::string& part = "segmentPage/part.json")
+        : hostDocument(open(part)) {}
+
     using Handler = ATL::CComObject<Ui::Details::TPSegmentPropertyPageHandler>;
 
     void SetUp() override {
-        Handler* made = nullptr;
-        ASSERT_EQ(Handler::CreateInstance(&made), S_OK);
-        handler = made;
-        CComPtr<IDispatch> created;
-        LONG errors = -1;
-        ASSERT_EQ(application->CreatePropertyManagerPage(
-                      CComBSTR(u"Segment"), 7, static_cast<IDispatch*>(made), &errors, &created),
-                  S_OK);
-        ASSERT_EQ(created.QueryInterface(&page), S_OK);
+        makePage(handler, page, u"Segment", 7);
+        ASSERT_TRUE(page);
         handler->createControls(page, &document);
         handler->setController(controller);
     }
 
-    void show() {
-        LONG errors = -1;
-        ASSERT_EQ(page->Show2(0, &errors), S_OK);
-        ASSERT_EQ(errors, 0);
-    }
-
-    swhost::ui::PropertyPage& hostPage() const {
-        return *static_cast<swhost::ui::PropertyPage*>(page.p);
-    }
-    swhost::ui::PageControl& hostControl(LONG id) const { return *hostPage().control(id); }
-    // The label added right before the control with the id.
-    swhost::ui::PageControl& labelOf(LONG id) const {
-        const auto& controls = hostPage().controls();
-        for (std::size_t i = 1; i < controls.size(); ++i) {
-            if (controls[i]->id() == id && controls[i]->type() != 1) {
-                return *controls[i - 1];
-            }
-        }
-        throw std::logic_error("no label");
-    }
     CComPtr<IDispatch> object(swhost::model::ObjectId id) const {
         return hostDocument->object({id});
     }
@@ -128,16 +106,18 @@ protected:
     std::u16string messageCaption() const { return hostPage().message().caption; }
 
     ATL::CAtlModule module;
-    swhost::Document* hostDocument = open("segmentPage/part.json");
+    swhost::Document* hostDocument;
     TestSupport::PublishedApplication published{application};
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
     CComPtr<Handler> handler;
-    CComPtr<SldWorks::IPropertyManagerPage2> page;
 };
 
 inline const std::u16string pointNotValid =
     u"Point is not valid. Change point on sketch and try again.";
+inline const std::u16string noPath =
+    u"The segment would have no path from this start point in this direction, and the export "
+    u"would leave it out. Choose another start point or change Flip Travel Direction.";
 inline const std::u16string errorsNotCorrected =
     u"Toolpath element can not be saved before all errors are corrected.";
 

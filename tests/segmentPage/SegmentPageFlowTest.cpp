@@ -65,7 +65,7 @@ TEST_F(SegmentPage, AddingASegmentCollectsWhatTheUserEnteredAndAppliesItAfterClo
 
     hostPage().typeText(name, u"Contour");
     EXPECT_EQ(pickSketch(10), S_OK);
-    EXPECT_EQ(pickPoint(11), S_OK);
+    EXPECT_EQ(pickPoint(12), S_OK);
     hostPage().toggle(useSharedTcpSpeed, false);
     hostPage().enterNumber(tcpSpeed, 0.08);
     hostPage().toggle(flip, true);
@@ -84,7 +84,7 @@ TEST_F(SegmentPage, AddingASegmentCollectsWhatTheUserEnteredAndAppliesItAfterClo
     ASSERT_TRUE(applied.sketch && applied.startPoint);
     EXPECT_EQ(applied.sketch->getPersistentReference(),
               document.createSketch(object(10))->getPersistentReference());
-    EXPECT_EQ(applied.startPoint->getCoordinates(), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(applied.startPoint->getCoordinates(), (std::array<double, 3>{0.01, 0, 0}));
 }
 
 TEST_F(SegmentPage, ConfirmingWithAnInvalidControlKeepsThePageOpenAndCancelAppliesNothing) {
@@ -155,7 +155,13 @@ TEST_F(SegmentPage, UseSharedTcpSpeedHidesTheSpeedBoxAndTheSpeedIsCollectedEithe
     EXPECT_EQ(controller->applied.front().startPoint, nullptr);
 }
 
-TEST_F(SegmentPage, EditingASegmentSelectsItsSketchThenAddsItsStartPoint) {
+// The arrow is that of the stored start point 12, at opening and after Flip, whatever point
+// was examined before.
+TEST_F(SegmentPage, EditingASegmentSelectsItsSketchThenAddsItsStartPointAndShowsItsArrow) {
+    show();
+    ASSERT_EQ(pickSketch(10), S_OK);
+    ASSERT_EQ(pickPoint(11), S_OK);
+    ASSERT_EQ(hostPage().pressCancel(), S_OK);
     controller->initial = SegmentValues{
         "A",
         0.07,
@@ -163,22 +169,29 @@ TEST_F(SegmentPage, EditingASegmentSelectsItsSketchThenAddsItsStartPoint) {
         false,
         std::shared_ptr<SolidWorksImplementation::SketchItem>(document.createSketch(object(10))),
         std::shared_ptr<SolidWorksImplementation::SketchPoint>(
-            document.createSketchPoint(object(13)))};
+            document.createSketchPoint(object(12)))};
     show();
     EXPECT_EQ(hostControl(name).text(), u"A");
     EXPECT_EQ(hostControl(tcpSpeed).value(), 0.07);
     EXPECT_TRUE(hostControl(flip).checked());
     EXPECT_TRUE(hostControl(tcpSpeed).visible());
     EXPECT_TRUE(holds(sketch, 10));
-    EXPECT_TRUE(holds(startPoint, 13));
+    EXPECT_TRUE(holds(startPoint, 12));
     EXPECT_EQ(labelOf(sketch).backgroundColor(), labelOf(startPoint).backgroundColor());
     EXPECT_NE(labelOf(startPoint).backgroundColor(), invalidLook);
+    ASSERT_EQ(arrows().size(), 1u);
+    EXPECT_EQ(arrowOrigin(), (std::array<double, 3>{0.01, 0, 0}));
+    EXPECT_EQ(arrowDirection(), (std::array<double, 3>{0, 0.02, 0}));
+    hostPage().toggle(flip, false);
+    ASSERT_EQ(arrows().size(), 1u);
+    EXPECT_EQ(arrowDirection(), (std::array<double, 3>{-0.01, 0, 0}));
+    hostPage().toggle(flip, true);
 
     EXPECT_EQ(hostPage().pressOK(), S_OK);
     ASSERT_EQ(controller->applied.size(), 1u);
     ASSERT_TRUE(controller->applied.front().startPoint);
     EXPECT_EQ(controller->applied.front().startPoint->getCoordinates(),
-              (std::array<double, 3>{0.01, 0.02, 0}));
+              (std::array<double, 3>{0.01, 0, 0}));
 }
 
 TEST_F(SegmentPage, ReopeningAfterACancelShowsTheInitialValuesAgain) {

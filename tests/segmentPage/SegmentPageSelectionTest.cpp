@@ -45,12 +45,41 @@ TEST_F(SegmentPageSelection, AnAcceptedStartPointShowsItsTravelDirectionAndFlipR
     expectArrow({0.01, 0, 0}, {-0.01, 0, 0});
 }
 
-TEST_F(SegmentPageSelection, TheFreeEndOfAChainFlipsToTheReversedDirection) {
+// Flipped at a free end the chain has no path: the box goes back and the arrow stays.
+TEST_F(SegmentPageSelection, FlipAtTheFreeEndOfAChainIsRefusedAndKeepsTheArrow) {
     ASSERT_EQ(pickSketch(10), S_OK);
     ASSERT_EQ(pickPoint(11), S_OK);
     expectArrow({0, 0, 0}, {0.01, 0, 0});
     hostPage().toggle(flip, true);
-    expectArrow({0, 0, 0}, {-0.01, 0, 0});
+    EXPECT_FALSE(hostControl(flip).checked());
+    EXPECT_EQ(messageCaption(), u"Error");
+    EXPECT_EQ(messageText(), noPath);
+    expectArrow({0, 0, 0}, {0.01, 0, 0});
+}
+
+// With Flip set, the free end is refused as a start point and the previous one stays.
+TEST_F(SegmentPageSelection, AStartPointWithoutAPathIsRefusedAndThePreviousOneStays) {
+    ASSERT_EQ(pickSketch(10), S_OK);
+    ASSERT_EQ(pickPoint(12), S_OK);
+    hostPage().toggle(flip, true);
+    expectArrow({0.01, 0, 0}, {0, 0.02, 0});
+    EXPECT_EQ(pickPoint(11), S_OK);
+    EXPECT_TRUE(holds(startPoint, 12));
+    EXPECT_EQ(messageText(), noPath);
+    expectArrow({0.01, 0, 0}, {0, 0.02, 0});
+    hostPage().toggle(flip, false);
+    expectArrow({0.01, 0, 0}, {-0.01, 0, 0});
+}
+
+// No start point, no arrow: Flip draws nothing once a new sketch dropped the point.
+TEST_F(SegmentPageSelection, FlipWithoutAStartPointDrawsNoArrow) {
+    ASSERT_EQ(pickSketch(10), S_OK);
+    ASSERT_EQ(pickPoint(12), S_OK);
+    ASSERT_EQ(pickSketch(20), S_OK);
+    EXPECT_TRUE(arrows().empty());
+    hostPage().toggle(flip, true);
+    EXPECT_TRUE(arrows().empty());
+    EXPECT_TRUE(hostControl(flip).checked());
 }
 
 TEST_F(SegmentPageSelection, AStartPointWithoutASketchIsAcceptedSilentlyAndMarkedInvalid) {

@@ -8,21 +8,8 @@
 #include <cstdint>
 
 using SolidWorksImplementation::Document;
+using SolidWorksImplementation::LoadOutcome;
 using ToolPathModel::ToolPath;
-
-namespace {
-
-const std::string key = "PelkoDocumentVersion";
-
-std::string versionHeader(std::int64_t version) {
-    std::string bytes = key;
-    for (int i = 0; i < 8; ++i) {
-        bytes += static_cast<char>((static_cast<std::uint64_t>(version) >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-} // namespace
 
 // A document that holds the sample toolpath and records what it reports.
 class DocumentLoadTest : public StorageFixture {
@@ -52,7 +39,8 @@ TEST_F(StorageFixture, DocumentWithoutStreamLoadsNothing) {
     std::vector<ToolPath*> changes;
     document.setToolPathChangedCallback([&](ToolPath* toolPath) { changes.push_back(toolPath); });
     ASSERT_FALSE(hasStream());
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::NothingStored);
+    EXPECT_FALSE(document.storedToolPathUnreadable());
     EXPECT_EQ(document.getToolPath(), nullptr);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(requests(), 1);
@@ -60,7 +48,7 @@ TEST_F(StorageFixture, DocumentWithoutStreamLoadsNothing) {
 }
 
 TEST_F(DocumentLoadTest, LoadReplacesTheHeldToolPathAndReportsTheNewOne) {
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Loaded);
     ASSERT_NE(document.getToolPath(), nullptr);
     ASSERT_EQ(changes, std::vector<ToolPath*>{document.getToolPath()});
     EXPECT_EQ(updates, 0);
@@ -70,7 +58,7 @@ TEST_F(DocumentLoadTest, LoadReplacesTheHeldToolPathAndReportsTheNewOne) {
 TEST_F(DocumentLoadTest, StreamWithoutToolPathRemovesTheHeldOne) {
     Document empty{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     empty.saveToolPath();
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Loaded);
     EXPECT_EQ(document.getToolPath(), nullptr);
     EXPECT_EQ(changes, std::vector<ToolPath*>{nullptr});
 }
@@ -78,7 +66,7 @@ TEST_F(DocumentLoadTest, StreamWithoutToolPathRemovesTheHeldOne) {
 TEST_F(DocumentLoadTest, ArchiveCutShortAfterItsHeaderLeavesNoToolPathAndReportsTheLoss) {
     const std::size_t archiveHeader = 28 + std::string("22 serialization::archive 18 ").size();
     setStream(saved.substr(0, archiveHeader + 12));
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
     EXPECT_EQ(document.getToolPath(), nullptr);
     EXPECT_EQ(changes, std::vector<ToolPath*>{nullptr});
     EXPECT_EQ(requests(), releases());
@@ -87,14 +75,14 @@ TEST_F(DocumentLoadTest, ArchiveCutShortAfterItsHeaderLeavesNoToolPathAndReports
 TEST_F(DocumentLoadTest, ArchiveCutShortWithinItsHeaderChangesNothing) {
     for (const std::size_t length : {std::size_t(10), std::size_t(28), std::size_t(40)}) {
         setStream(saved.substr(0, length));
-        document.loadToolPath();
+        EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
         expectUnchanged();
     }
 }
 
 TEST_F(DocumentLoadTest, NewerVersionIsLeftUnreadAndNegativeIsReadAsCurrent) {
     setStream(versionHeader(-1) + saved.substr(28));
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Loaded);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(document.getStorageVersion(), -1);
     held = document.getToolPath();
@@ -103,19 +91,23 @@ TEST_F(DocumentLoadTest, NewerVersionIsLeftUnreadAndNegativeIsReadAsCurrent) {
     for (const std::int64_t version :
          {std::int64_t(1), std::int64_t(2), std::int64_t(0x7FFFFFFFFFFFFFFF)}) {
         setStream(versionHeader(version) + saved.substr(28));
-        document.loadToolPath();
+        EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
         expectUnchanged();
         EXPECT_EQ(document.getStorageVersion(), -1);
+        document.saveToolPath();
         EXPECT_EQ(stream(), versionHeader(version) + saved.substr(28));
+        EXPECT_EQ(document.getStorageVersion(), -1);
     }
+    document.setToolPath(*held);
     document.saveToolPath();
+    EXPECT_EQ(stream(), saved);
     EXPECT_EQ(document.getStorageVersion(), 0);
 }
 
 TEST_F(DocumentLoadTest, StorageAnsweringNoStreamChangesNothing) {
     session().faults.inject("IModelDoc2::IGet3rdPartyStorage", swhost::Fault::failure(S_FALSE));
     const int before = releases();
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::NothingStored);
     expectUnchanged();
     EXPECT_EQ(releases(), before + 1);
     EXPECT_EQ(requests(), releases());
@@ -123,7 +115,7 @@ TEST_F(DocumentLoadTest, StorageAnsweringNoStreamChangesNothing) {
 
 TEST_F(DocumentLoadTest, FailingStorageRequestEndsTheLoadSilently) {
     session().faults.inject("IModelDoc2::IGet3rdPartyStorage", swhost::Fault::failure(E_FAIL));
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
     expectUnchanged();
     EXPECT_EQ(requests(), releases());
 }
@@ -133,7 +125,8 @@ TEST_F(DocumentLoadTest, FailureInsideTheCallbackKeepsTheNewToolPath) {
         changes.push_back(toolPath);
         throw Utils::Failed("tree gone");
     });
-    document.loadToolPath();
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Loaded);
+    EXPECT_FALSE(document.storedToolPathUnreadable());
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(document.getToolPath(), changes.front());
     EXPECT_NE(changes.front(), nullptr);

@@ -12,24 +12,13 @@
 #include <sstream>
 
 using SolidWorksImplementation::Document;
-using TestSupport::testData;
 using ToolPathModel::ToolPath;
-
-namespace {
-
-std::string replaced(std::string text, const std::string& token, const std::string& by) {
-    const std::size_t at = text.find(token);
-    EXPECT_NE(at, std::string::npos) << token;
-    return text.replace(at, token.size(), by);
-}
-
-} // namespace
 
 class StorageFuzzTest : public StorageFixture {
 protected:
     StorageFuzzTest() {
         document.setToolPath(sampleToolPath());
-        golden = readFile(testData("storage/toolpath-two-segments.stream"));
+        golden = goldenStream();
     }
 
     void expectLoadEndsCleanly(const std::string& bytes) {

@@ -7,6 +7,8 @@
 #include "toolPathModel/ValidityStatus.h"
 #include "utils/Exceptions.h"
 
+#include <limits>
+
 using CadAbstractionLayer::ValidityStatus;
 using SolidWorksImplementation::Document;
 using TestSupport::testData;
@@ -147,6 +149,39 @@ TEST_F(StorageFixture, EngagedNullHandleFailsTheSaveWithItsMessage) {
             ADD_FAILURE() << "saved " << c.message;
         } catch (const Utils::IncorrectUsage& failure) {
             EXPECT_STREQ(failure.what(), c.message);
+        }
+    }
+}
+
+TEST_F(StorageFixture, NumberThatIsNotFiniteFailsTheSaveBeforeAnythingIsWritten) {
+    document.setToolPath(sampleToolPath());
+    document.saveToolPath();
+    const std::string stored = stream();
+    const int before = requests();
+    const ToolPath sample = *document.getToolPath();
+    const ToolPathModel::Segment& a = sample.getSegments().front();
+    for (const double wrong :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        for (std::size_t field = 0; field < 7; ++field) {
+            SCOPED_TRACE(::testing::Message() << wrong << " in number " << field);
+            double numbers[] = {0.05, 0.02, 0.05, 0.001, 0.1, 1e-5, 0.05};
+            numbers[field] = wrong;
+            const ToolPathModel::Segment segment("A", numbers[6], false, false, a.getSketch(), {});
+            document.setToolPath(ToolPath("Toolpath", numbers[0], numbers[1], numbers[2],
+                                          numbers[3], numbers[4], numbers[5], {}, {segment}));
+            try {
+                document.saveToolPath();
+                ADD_FAILURE() << "saved";
+            } catch (const Utils::IncorrectUsage& failure) {
+                EXPECT_STREQ(failure.what(),
+                             field < 6 ? "Toolpath numbers must be finite. Some code upstream "
+                                         "creates toolpath incorrectly."
+                                       : "Segment TCP speed must be a finite number. Some code "
+                                         "upstream creates segment incorrectly.");
+            }
+            EXPECT_EQ(stream(), stored);
+            EXPECT_EQ(requests(), before);
         }
     }
 }

@@ -27,10 +27,13 @@ public:
     void setTreeDisabled(bool disabled) override {
         calls.push_back(disabled ? "disable tree" : "enable tree");
     }
+    // Not written down: the page asks it only to refuse OK.
+    std::string targetMissing() const override { return missing; }
 
     ToolPathValues initial;
     std::string applyAnswer;
     std::string refusedName = "Taken";
+    std::string missing;
     mutable std::vector<std::string> calls;
     std::vector<ToolPathValues> applied;
 };

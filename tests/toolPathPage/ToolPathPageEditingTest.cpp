@@ -233,6 +233,31 @@ TEST_F(ToolPathPage, AControllerThatCouldNotApplyFailsTheCloseWithTheTreeEnabled
     EXPECT_EQ(controller->calls[controller->calls.size() - 2], "enable tree");
 }
 
+// Nothing reads the toolpath a removal deleted: OK is refused with the controller's text.
+TEST_F(ToolPathPage, ModifyingAToolpathRemovedWhileThePageIsOpenRefusesOK) {
+    addToolPathWithCoordinateSystem();
+    ASSERT_EQ(show(modifying()), S_OK);
+    hostPage().typeText(name, u"Renamed");
+    document.removeToolPath();
+    EXPECT_EQ(hostPage().pressOK(), S_FALSE);
+    EXPECT_TRUE(hostPage().isOpen());
+    EXPECT_EQ(hostPage().message().caption, u"Error");
+    EXPECT_EQ(hostPage().message().text, u"The toolpath is no longer in the document: it was "
+                                         u"removed or loaded again. Cancel the page.");
+    EXPECT_EQ(hostPage().pressCancel(), S_OK);
+    EXPECT_TRUE(tree.isEnabled());
+    EXPECT_EQ(document.getToolPath(), nullptr);
+}
+
+TEST_F(ToolPathPage, ModifyingAfterAReloadChangesTheReloadedToolpath) {
+    addToolPathWithCoordinateSystem();
+    ASSERT_EQ(show(modifying()), S_OK);
+    hostPage().typeText(name, u"Renamed");
+    document.setToolPath(ToolPathModel::ToolPath(*document.getToolPath()));
+    EXPECT_EQ(hostPage().pressOK(), S_OK);
+    EXPECT_EQ(document.getToolPath()->getNameString(), "Renamed");
+}
+
 TEST_F(ToolPathPage, ShowingWithoutAControllerFailsTheActivation) {
     EXPECT_EQ(show(nullptr), E_FAIL);
     EXPECT_TRUE(tree.isEnabled());

@@ -3,7 +3,7 @@
 // made as its holder makes it: a page object, its host page, and the page's controls.
 #pragma once
 
-#include "HostApplication.h"
+#include "HostPageFixture.h"
 #include "TreeControl.h"
 
 #include "swImplementation/Document.h"
@@ -21,10 +21,10 @@
 
 namespace ToolPathPageTest {
 
-constexpr LONG invalidLook = 0x7272FA;
-constexpr LONG windowColor = 0xFFFFFF;
-constexpr LONG messageShown = 4;
-constexpr LONG messageHidden = 1;
+using TestSupport::invalidLook;
+using TestSupport::windowColor;
+constexpr LONG messageShown = SldWorks::swImportantMessageBox;
+constexpr LONG messageHidden = SldWorks::swMessageBoxHidden;
 
 enum ControlId : LONG {
     name = 0,
@@ -37,7 +37,7 @@ enum ControlId : LONG {
     freeMovementSpeed = 7,
 };
 
-class ToolPathPageFixture : public TestSupport::HostApplication {
+class ToolPathPageFixture : public TestSupport::HostPageFixture {
 protected:
     void SetUp() override { makePage(handler, page); }
 
@@ -45,30 +45,15 @@ protected:
     template <class Page>
     void makePage(CComPtr<ATL::CComObject<Page>>& made,
                   CComPtr<SldWorks::IPropertyManagerPage2>& hostPage) {
-        ATL::CComObject<Page>* object = nullptr;
-        ASSERT_EQ(ATL::CComObject<Page>::CreateInstance(&object), S_OK);
-        made = object;
-        CComPtr<IDispatch> created;
-        LONG errors = -1;
-        ASSERT_EQ(application->CreatePropertyManagerPage(
-                      CComBSTR(u"Toolpath"), 0, static_cast<IDispatch*>(object), &errors, &created),
-                  S_OK);
-        ASSERT_EQ(created.QueryInterface(&hostPage), S_OK);
+        HostPageFixture::makePage(made, hostPage, u"Toolpath", 0);
+        ASSERT_TRUE(hostPage);
         made->createControls(hostPage, &document);
     }
-
-    swhost::ui::PropertyPage& hostPage() const {
-        return *static_cast<swhost::ui::PropertyPage*>(page.p);
-    }
-    swhost::ui::PageControl& hostControl(LONG id) const { return *hostPage().control(id); }
 
     // Shows the page with the controller, as the holder does; answers the activation's answer.
     HRESULT show(std::shared_ptr<IToolPathController> controller) {
         handler->setController(std::move(controller));
-        LONG errors = -1;
-        EXPECT_EQ(page->Show2(0, &errors), S_OK);
-        EXPECT_EQ(errors, 0);
-        return hostPage().lastAnswer();
+        return HostPageFixture::show();
     }
 
     CComPtr<IDispatch> hostCoordinateSystem() const { return hostDocument->object({2}); }
@@ -77,7 +62,6 @@ protected:
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     ControllersTest::TreeControl tree;
     CComPtr<ATL::CComObject<Ui::Details::ToolPathPropertyPageHandler>> handler;
-    CComPtr<SldWorks::IPropertyManagerPage2> page;
 };
 
 } // namespace ToolPathPageTest

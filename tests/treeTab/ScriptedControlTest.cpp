@@ -52,22 +52,8 @@ private:
     HRESULT setCallbackAnswer;
 };
 
-class ControlFactory final : public IClassFactory {
+class ControlFactory final : public TestSupport::CountedUnknown<IClassFactory> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IClassFactory>()) {
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override { return --references; }
     HRESULT CreateInstance(IUnknown*, REFIID riid, void** object) override {
         CComPtr<IUnknown> control;
         if (answersTreeInterface) {
@@ -81,7 +67,6 @@ public:
     }
     HRESULT LockServer(BOOL) override { return S_OK; }
 
-    ULONG references = 0;
     bool answersTreeInterface = true;
     HRESULT setCallbackAnswer = S_OK;
     std::vector<Call> calls;

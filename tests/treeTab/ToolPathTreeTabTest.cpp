@@ -175,27 +175,23 @@ TEST_F(ToolPathTreeTabTest, EachFailingStepEndsMakingTheTabWithItsTextAndLeavesN
         const char* member;
         Fault fault;
         std::string text;
-        // A faulted creation makes its tab but hands out none, so nothing can take it down.
-        std::size_t unreachableTabs;
     } cases[] = {
-        {"IModelDoc2::get_ModelViewManager", Fault::failure(E_FAIL), "Failed to get model view.",
-         0},
-        {"IModelDoc2::get_ModelViewManager", Fault::nullObject(), "Failed to get model view.", 0},
+        {"IModelDoc2::get_ModelViewManager", Fault::failure(E_FAIL), "Failed to get model view."},
+        {"IModelDoc2::get_ModelViewManager", Fault::nullObject(), "Failed to get model view."},
         {"IModelViewManager::CreateFeatureMgrControl2", Fault::failure(E_FAIL),
-         "Failed to create tree tab. error code : -2147467259", 0},
+         "Failed to create tree tab. error code : -2147467259"},
         {"IModelDoc2::put_FeatureManagerSplitterPosition", Fault::failure(E_FAIL),
-         "Failed to put feature manager splitter position error code : -2147467259", 0},
-        {"IFeatMgrView::GetControl", Fault::failure(S_FALSE), "Failed to create tree tab.", 0},
+         "Failed to put feature manager splitter position error code : -2147467259"},
+        {"IFeatMgrView::GetControl", Fault::failure(S_FALSE), "Failed to create tree tab."},
         {"ISldWorks::CreatePropertyManagerPage", Fault::failure(E_FAIL),
-         "Can't create Property Manager Page with SolidWorks errors = 0 error code : -2147467259",
-         0},
+         "Can't create Property Manager Page with SolidWorks errors = 0 error code : -2147467259"},
         {"IModelViewManager::CreateFeatureMgrControl2", Fault::nullObject(),
-         "Failed to create tree tab. error code : 0", 1},
+         "Failed to create tree tab. error code : 0"},
     };
     for (const auto& c : cases) {
         session().faults.inject(c.member, c.fault);
         EXPECT_EQ(failureMakingTab(), c.text) << c.member;
-        EXPECT_EQ(tabs().openTabs().size(), c.unreachableTabs) << c.member;
+        EXPECT_THAT(tabs().openTabs(), IsEmpty()) << c.member;
         EXPECT_THAT(iconFiles(), IsEmpty()) << c.member;
         EXPECT_EQ(testModule.GetLockCount(), 0) << c.member;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HostApplication.h"
+#include "PublishedApplication.h"
 #include "TempFolder.h"
 
 #include "swImplementation/Document.h"
@@ -51,6 +52,8 @@ protected:
 
     TestSupport::TempFolder folder;
     swhost::Document* hostDocument = open("storage/part.json");
+    // Published as the connected add-in has it: the segment page computes paths.
+    TestSupport::PublishedApplication published{application};
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     QTreeView* view = nullptr;
 };

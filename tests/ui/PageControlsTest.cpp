@@ -21,9 +21,9 @@ using Ui::Details::VerticalExtent;
 
 namespace {
 
-constexpr LONG invalidLook = 0x7272FA;
-// What a new host control shows: the window colour for boxes, the face colour for labels.
-constexpr LONG windowColor = 0xFFFFFF;
+using TestSupport::invalidLook;
+using TestSupport::windowColor;
+// What a new label shows.
 constexpr LONG faceColor = 0xF0F0F0;
 
 class PageControls : public PageFixture {

@@ -26,8 +26,8 @@ using Ui::Details::IDataSource;
 namespace {
 
 constexpr HRESULT unknownControl = static_cast<HRESULT>(0x8007139Fu);
-constexpr LONG invalidLook = 0x7272FA;
-constexpr LONG windowColor = 0xFFFFFF;
+using TestSupport::invalidLook;
+using TestSupport::windowColor;
 
 class PageFramework : public PageFixture {
 protected:

@@ -31,6 +31,8 @@ public:
     HRESULT onLoadFromStorageNotify();
     HRESULT onRegenPostNotify2();
     HRESULT onFileReloadNotify();
+    // The events the sinks take and leave alone.
+    HRESULT ignoreEvent() { return S_OK; }
 
 protected:
     DocumentEventHandler() = default;

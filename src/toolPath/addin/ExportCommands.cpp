@@ -15,6 +15,8 @@
 #include <win/MessageBox.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,21 @@ void showMessage(HWND owner, const char16_t* text, const char16_t* caption) {
 struct TaskMemoryFree {
     void operator()(WCHAR* block) const { CoTaskMemFree(block); }
 };
+
+// Thrown by a writer that finds not one program to write; it writes no file.
+struct NothingToWrite {};
+
+// The success text, naming the segments that were left out for having no path.
+com::WString exportedText(const std::vector<std::string>& withoutPath) {
+    if (withoutPath.empty()) {
+        return u"Toolpath successfully exported";
+    }
+    std::string names;
+    for (const std::string& name : withoutPath) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return toWString("Toolpath exported. Segments without a path were left out: " + names + ".");
+}
 
 } // namespace
 
@@ -103,8 +120,16 @@ HRESULT GCodeGenerator::exportWith(Writer writer) {
         return S_OK;
     }
     try {
-        writer(*toolPath, folder);
-        showMessage(model.getHwnd(), u"Toolpath successfully exported", u"Information");
+        const std::vector<std::string> withoutPath = writer(*toolPath, folder);
+        showMessage(model.getHwnd(), exportedText(withoutPath).c_str(),
+                    withoutPath.empty() ? u"Information" : u"Warning");
+    } catch (const NothingToWrite&) {
+        showMessage(model.getHwnd(),
+                    u"Nothing was exported: no segment of the toolpath has a path.", u"Warning");
+    } catch (const InvalidFeed& refused) {
+        showMessage(model.getHwnd(),
+                    toWString(std::string("Nothing was exported. ") + refused.what()).c_str(),
+                    u"Error");
     } catch (...) {
         showMessage(model.getHwnd(), u"Error saving to file.", u"Error");
     }
@@ -134,15 +159,25 @@ std::string GCodeGenerator::pickFolder(HWND owner) {
     return toUtf8(com::WString(owned.get()));
 }
 
-void GCodeGenerator::writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
-                                           const std::string& folder) {
-    buildToolPathProgram(toolPath).writeToFile(folder);
+std::vector<std::string>
+GCodeGenerator::writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
+                                      const std::string& folder) {
+    std::vector<std::string> withoutPath;
+    buildToolPathProgram(toolPath, &withoutPath).writeToFile(folder);
+    return withoutPath;
 }
 
-void GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
-                                           const std::string& folder) {
+std::vector<std::string>
+GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
+                                      const std::string& folder) {
+    std::vector<std::string> withoutPath;
     // Everything is built before the first file is written.
-    for (const auto& program : buildSegmentPrograms(toolPath)) {
+    const std::vector<GCodeProgram> programs = buildSegmentPrograms(toolPath, &withoutPath);
+    if (programs.empty()) {
+        throw NothingToWrite{};
+    }
+    for (const auto& program : programs) {
         program.writeToFile(folder);
     }
+    return withoutPath;
 }

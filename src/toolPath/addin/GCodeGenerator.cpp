@@ -39,6 +39,8 @@ GCodeGenerator::~GCodeGenerator() {
     projects.clear();
     commandManager.reset();
     application.Release();
+    // Left by a disconnect that stopped early; nothing of the add-in shows them any more.
+    bitmapHandler->Dispose();
 }
 
 HRESULT GCodeGenerator::ConnectToSW(IDispatch* host, LONG addinCookie, VARIANT_BOOL* isConnected) {
@@ -70,6 +72,17 @@ HRESULT GCodeGenerator::DisconnectFromSW(VARIANT_BOOL* isDisconnected) {
 }
 
 void GCodeGenerator::connect(IDispatch* host, LONG addinCookie) {
+    // What a failed connect made would keep the host and the add-in alive and make the next
+    // connect fail on projects already open.
+    try {
+        connectSteps(host, addinCookie);
+    } catch (...) {
+        takeDown();
+        throw;
+    }
+}
+
+void GCodeGenerator::connectSteps(IDispatch* host, LONG addinCookie) {
     CComPtr<SldWorks::ISldWorks> found;
     const HRESULT hr = host == nullptr ? E_POINTER
                                        : host->QueryInterface(com::iidOf<SldWorks::ISldWorks>(),
@@ -104,9 +117,16 @@ void GCodeGenerator::connect(IDispatch* host, LONG addinCookie) {
 void GCodeGenerator::disconnect() {
     SldAppWrapper::reset();
     disconnectSwEvents();
+    takeDown();
+}
+
+void GCodeGenerator::takeDown() {
     removeFlyout();
+    // The flyout that showed the icons is gone.
+    bitmapHandler->Dispose();
     projects.clear();
     commandManager.reset();
+    SldAppWrapper::reset();
     application.Release();
 }
 
@@ -123,6 +143,10 @@ void GCodeGenerator::connectSwEvents() {
 }
 
 void GCodeGenerator::disconnectSwEvents() {
+    // A connect that failed before advising has nothing to unadvise; disconnect goes on.
+    if (m_dwEventCookie == ATL::notAdvisedCookie) {
+        return;
+    }
     const HRESULT hr = DispEventUnadvise(application, &m_iid);
     _tih.m_plibid = &GUID_NULL;
     throwIfFailed(hr, "Unable to disconnect form the SldWorks event sink.");
@@ -142,6 +166,10 @@ HRESULT GCodeGenerator::onDocumentLoadNotify2(BSTR, BSTR path) {
         }
         if (loaded && loaded == active && isSupportedDocumentType(loaded)) {
             openProject(loaded);
+            // The host may fire the document's storage event before this one, when there was
+            // no project to read it; a project left empty would overwrite the stored toolpath
+            // at the next save.
+            findProject(loaded)->loadAndShow();
         }
     } catch (...) {
     }

@@ -75,10 +75,14 @@ public:
     HRESULT exportToolPathToNC() override;
     HRESULT exportToolPathSegmentsToNC() override;
 
-    // A loaded document that is the active part or assembly gets a project.
+    // A loaded document that is the active part or assembly gets a project, which reads the
+    // document's stored toolpath.
     virtual HRESULT onDocumentLoadNotify2(BSTR title, BSTR path);
 
-    using Writer = std::function<void(const ToolPathModel::ToolPath&, const std::string&)>;
+    // Writes the toolpath into the folder and answers the names of the segments it left out
+    // for having no path.
+    using Writer =
+        std::function<std::vector<std::string>(const ToolPathModel::ToolPath&, const std::string&)>;
 
     // The project map; a document has at most one project.
     void openProject(CComPtr<SldWorks::IModelDoc2> document);
@@ -89,7 +93,11 @@ public:
 
 private:
     void connect(IDispatch* application, LONG cookie);
+    void connectSteps(IDispatch* application, LONG cookie);
     void disconnect();
+    // Undoes what a connect made, last first: the flyout and its icon files, the projects, the
+    // command manager and the application pointer. The command tabs stay, as at disconnect.
+    void takeDown();
     void connectSwEvents();
     void disconnectSwEvents();
 
@@ -105,10 +113,10 @@ private:
     Project* getActiveProject();
     HRESULT exportWith(Writer writer);
     static std::string pickFolder(HWND owner);
-    static void writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
-                                      const std::string& folder);
-    static void writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
-                                      const std::string& folder);
+    static std::vector<std::string> writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
+                                                          const std::string& folder);
+    static std::vector<std::string> writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
+                                                          const std::string& folder);
 
     CComPtr<SldWorks::ISldWorks> application;
     CComPtr<IBitmapHandler> bitmapHandler;

@@ -7,12 +7,14 @@
 
 #include <sldworks/Constants.h>
 
+#include <exception>
 #include <string>
 
 namespace {
 
 constexpr int flyoutGroupId = 1;
-constexpr std::int32_t textDisplayStyle = 0x24;
+constexpr std::int32_t textDisplayStyle =
+    SldWorks::swCommandTabButton_TextBelow | SldWorks::swCommandTabButton_FlyoutStyle;
 
 } // namespace
 
@@ -73,8 +75,16 @@ void GCodeGenerator::createCommandTab(int documentType, int flyoutCommandId) {
 }
 
 void GCodeGenerator::removeFlyout() {
-    if (flyoutCreated && commandManager) {
-        removeFlyoutGroup(commandManager.value(), flyoutId);
-        flyoutCreated = false;
+    if (!flyoutCreated) {
+        return;
     }
+    // A refusal must not stop the disconnect: the projects would stay and every later connect
+    // would fail on them.
+    try {
+        if (commandManager) {
+            removeFlyoutGroup(commandManager.value(), flyoutId);
+        }
+    } catch (const std::exception&) {
+    }
+    flyoutCreated = false;
 }

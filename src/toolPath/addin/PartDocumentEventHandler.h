@@ -1,51 +1,31 @@
 // The sink of a part document's events, answering them with its project's model and tree.
 #pragma once
 
-#include "addin/DocumentEventHandler.h"
+#include "addin/DocumentEventSink.h"
 
-#include <atl/ComMap.h>
-#include <atl/ComObjectRoot.h>
-#include <atl/DispEventImpl.h>
+#include <sldworks/Constants.h>
 #include <sldworks/Events.h>
 
 class PartDocumentEventHandler
-    : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
-      public IDocumentEventHandler,
-      public ATL::IDispEventImpl<3, PartDocumentEventHandler, &SldWorks::DIID_DPartDocEvents,
-                                 &SldWorks::LIBID_SldWorks, 14, 0>,
-      public DocumentEventHandler {
+    : public DocumentEventSink<PartDocumentEventHandler, 3, &SldWorks::DIID_DPartDocEvents> {
 public:
-    BEGIN_COM_MAP(PartDocumentEventHandler)
-    COM_INTERFACE_ENTRY(IDocumentEventHandler)
-    COM_INTERFACE_ENTRY(IUnknown)
-    END_COM_MAP()
+    static constexpr LONG documentType = SldWorks::swDocPART;
+    static constexpr DocumentSinkTexts texts{"Can't subscribe to Part Document events.",
+                                             "Can't subscribe to Part Document events",
+                                             "Can't unsubscribe to Part Document events"};
 
     BEGIN_SINK_MAP(PartDocumentEventHandler)
-    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 9, saveToStorageNotify)
-    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 8, loadFromStorageNotify)
-    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 5, destroyNotify)
-    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 50, destroyNotify2)
-    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 30, regenPostNotify2)
-    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, 20, fileReloadNotify)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents,
+                  SldWorks::DISPID_DPartDocEvents_SaveToStorageNotify, onSaveToStorageNotify)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents,
+                  SldWorks::DISPID_DPartDocEvents_LoadFromStorageNotify, onLoadFromStorageNotify)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, SldWorks::DISPID_DPartDocEvents_DestroyNotify,
+                  ignoreEvent)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, SldWorks::DISPID_DPartDocEvents_DestroyNotify2,
+                  ignoreEvent)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents,
+                  SldWorks::DISPID_DPartDocEvents_RegenPostNotify2, onRegenPostNotify2)
+    SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents,
+                  SldWorks::DISPID_DPartDocEvents_FileReloadNotify, onFileReloadNotify)
     END_SINK_MAP()
-
-    virtual HRESULT saveToStorageNotify();
-    virtual HRESULT loadFromStorageNotify();
-    virtual HRESULT destroyNotify();
-    virtual HRESULT destroyNotify2();
-    virtual HRESULT regenPostNotify2();
-    virtual HRESULT fileReloadNotify();
-
-    // Unsubscribes, swallowing a refusal.
-    virtual ~PartDocumentEventHandler();
-
-    // Keeps the project's document, model, tab and close callback and advises the sink on the
-    // document. Throws Utils::IncorrectUsage for a document that is not a part, Boost's
-    // overflow error for a revision beyond 16 bits, and Utils::ComStatusError when the
-    // document refuses the sink.
-    void init(int revision, CComPtr<SldWorks::IModelDoc2> eventSource,
-              SolidWorksImplementation::Document* projectModel, ToolPathTreeTab* projectTreeTab,
-              DocumentClosedCallback closed);
-    void subscribe();
-    void unsubscribe() override;
 };

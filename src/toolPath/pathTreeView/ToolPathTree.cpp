@@ -227,7 +227,10 @@ void ToolPathTree::updateModel(IUnknown* newModel) {
 
 void ToolPathTree::resetExternalModel(IUnknown* newModel) {
     handleSlot("resetExternalModel", [this, newModel] {
+        // None comes when the add-in has deleted the toolpath, which a repaint of its items
+        // would ask again.
         if (!newModel) {
+            model.clearToolPath();
             return;
         }
         if (IToolPathModelAdapter* toolPath = queryFor<IToolPathModelAdapter>(*newModel)) {

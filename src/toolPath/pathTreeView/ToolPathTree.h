@@ -47,7 +47,8 @@ public slots:
     void setDisableTree(bool disable);
     // Rebuilds the tree from the toolpath; the add-in announces it with updateView.
     void updateModel(IUnknown* model);
-    // The toolpath that answers the validity of the items; null changes nothing.
+    // The toolpath that answers the validity of the items; null (the toolpath is gone) empties
+    // the tree. An object without the toolpath interface changes nothing.
     void resetExternalModel(IUnknown* model);
     void updateView();
 

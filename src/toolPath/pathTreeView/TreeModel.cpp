@@ -161,3 +161,10 @@ void TreeModel::setToolPath(std::shared_ptr<ToolPathTreeItem> item) {
     rootItem->appendChild(toolPath.get());
     endResetModel();
 }
+
+void TreeModel::clearToolPath() {
+    beginResetModel();
+    rootItem->removeChildren(0, rootItem->childCount());
+    externalModel = nullptr;
+    endResetModel();
+}

@@ -44,6 +44,8 @@ public:
     void setExternalModel(IToolPathModelAdapter* model);
     // Replaces the root's children by this one item, announced as a reset of the model.
     void setToolPath(std::shared_ptr<ToolPathTreeItem> item);
+    // Drops every item and the toolpath that answered their validity, announced as a reset.
+    void clearToolPath();
 
 private:
     static std::unique_ptr<ToolPathTreeItem> createRootItem();

@@ -57,6 +57,7 @@ void Document::setToolPathUpdatedCallback(std::function<void()> callback) {
 
 void Document::setToolPath(const ToolPathModel::ToolPath& newToolPath) {
     toolPath = std::make_unique<ToolPathModel::ToolPath>(newToolPath);
+    toolPathAtUnreadableLoad.reset();
     if (onToolPathChanged) {
         onToolPathChanged(toolPath.get());
     }
@@ -64,6 +65,7 @@ void Document::setToolPath(const ToolPathModel::ToolPath& newToolPath) {
 
 void Document::removeToolPath() {
     toolPath.reset();
+    toolPathAtUnreadableLoad.reset();
     if (onToolPathChanged) {
         onToolPathChanged(nullptr);
     }
@@ -79,35 +81,58 @@ void Document::notifyToolPathUpdated() {
     }
 }
 
-void Document::loadToolPath() {
+LoadOutcome Document::loadToolPath() {
     const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
     bool toolPathDropped = false;
+    bool read = false;
+    std::int64_t version = 0;
     try {
         auto stream = std::make_unique<SourceStream>(document, toolPathStorageName);
         if (stream->peek() == std::char_traits<char>::eof()) {
-            return;
+            toolPathAtUnreadableLoad.reset();
+            return LoadOutcome::NothingStored;
         }
-        const std::int64_t version = readDocumentVersion(*stream);
-        if (version > 0) {
-            return;
+        version = readDocumentVersion(*stream);
+        // A newer format is left unread.
+        if (version <= 0) {
+            Utils::SolidworksIArchive archive(*stream, 0);
+            archive.document = this;
+            toolPath.reset();
+            toolPathDropped = true;
+            toolPath = readToolPath(archive);
+            read = true;
         }
-        Utils::SolidworksIArchive archive(*stream, 0);
-        archive.document = this;
-        toolPath.reset();
-        toolPathDropped = true;
-        toolPath = readToolPath(archive);
-        toolPathDropped = false;
+    } catch (const std::exception&) {
+        // Every failure to read is the unreadable outcome below.
+    }
+    if (!read) {
+        rememberUnreadableLoad(toolPathDropped);
+        return LoadOutcome::Unreadable;
+    }
+    toolPathAtUnreadableLoad.reset();
+    try {
         if (onToolPathChanged) {
             onToolPathChanged(toolPath.get());
         }
         storageVersion = version;
     } catch (const std::exception&) {
-        // Whoever shows the toolpath must not read the deleted one any longer.
-        if (toolPathDropped && onToolPathChanged) {
-            try {
-                onToolPathChanged(nullptr);
-            } catch (const std::exception&) {
-            }
+        // The toolpath was read and stays held; whoever failed to take it reports that itself.
+    }
+    return LoadOutcome::Loaded;
+}
+
+void Document::rememberUnreadableLoad(bool toolPathDropped) {
+    try {
+        toolPathAtUnreadableLoad = storedBytes(toolPath.get(), *this);
+    } catch (const std::exception&) {
+        // A toolpath that cannot be stored matches no save, which then fails as it would.
+        toolPathAtUnreadableLoad.emplace();
+    }
+    // Whoever shows the toolpath must not read the deleted one any longer.
+    if (toolPathDropped && onToolPathChanged) {
+        try {
+            onToolPathChanged(nullptr);
+        } catch (const std::exception&) {
         }
     }
 }
@@ -115,11 +140,15 @@ void Document::loadToolPath() {
 void Document::saveToolPath() {
     const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
     const std::string bytes = storedBytes(toolPath.get(), *this);
+    if (bytes == toolPathAtUnreadableLoad) {
+        return;
+    }
     storageVersion = 0;
     auto stream = std::make_unique<SinkStream>(document, toolPathStorageName);
     stream->exceptions(std::ios::badbit | std::ios::failbit);
     stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream->flush();
+    toolPathAtUnreadableLoad.reset();
 }
 
 gsl::not_null<std::shared_ptr<CoordinateSystem>>

@@ -17,10 +17,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace SolidWorksImplementation {
+
+// What a load found in the document's stream.
+enum class LoadOutcome {
+    // No stream, or an empty one: nothing changed.
+    NothingStored,
+    // The stream was read: the toolpath it holds, or none, is the held one now.
+    Loaded,
+    // The stream is there but could not be read (a failing storage, a newer format, a damaged
+    // archive or values no toolpath may hold). Saves leave it untouched until the user creates,
+    // changes or removes the toolpath.
+    Unreadable,
+};
 
 // Every operation that needs the CAD document throws the class library's E_FAIL failure when
 // the document pointer is empty.
@@ -47,15 +60,22 @@ public:
     // toolpath nothing happens.
     void notifyToolPathUpdated();
 
-    // Reads the toolpath stored in the document, its handles unresolved. Failures end the load
-    // silently; once reading the toolpath has begun, the previous toolpath is gone whatever the
-    // outcome, and a load that fails from there reports the removal.
-    void loadToolPath();
-    // Stores the held toolpath, or none. The document's stream is replaced only once the whole
-    // toolpath was written, so a failed save keeps what was stored before; the failure leaves
-    // the call.
+    // Reads the toolpath stored in the document, its handles unresolved. Failures throw nothing
+    // and give Unreadable; once reading the toolpath has begun, the previous toolpath is gone
+    // whatever the outcome, and a load that fails from there reports the removal. A failing
+    // callback does not change the outcome.
+    LoadOutcome loadToolPath();
+    // True from a load that gave Unreadable until a save stores the user's toolpath over that
+    // stream, setToolPath or removeToolPath is called, or a later load finds the stream readable
+    // or gone.
+    bool storedToolPathUnreadable() const { return toolPathAtUnreadableLoad.has_value(); }
+    // Stores the held toolpath, or none. After an unreadable load the stream is left untouched
+    // as long as the held toolpath would be stored exactly as it was at that load, so that only
+    // what the user made or changed replaces it. The document's stream is replaced only once the
+    // whole toolpath was written, so a failed save keeps what was stored before; the failure
+    // leaves the call. A number that is not finite throws Utils::IncorrectUsage.
     void saveToolPath();
-    // The format version of the last successful load; 0 after a save.
+    // The format version of the last successful load; 0 after a save that wrote the stream.
     std::int64_t getStorageVersion() const { return storageVersion; }
 
     // New unresolved handles holding the reference text.
@@ -83,11 +103,16 @@ public:
 
 private:
     gsl::not_null<SldWorks::IModelDoc2*> checkedModelDoc() const;
+    // Takes the held toolpath's stored form, and reports the removal when the load dropped it.
+    void rememberUnreadableLoad(bool toolPathDropped);
 
     // Counted for the object's life: the handles it makes hold the plain pointer.
     CComPtr<SldWorks::IModelDoc2> modelDoc;
     std::int64_t storageVersion = 0;
     std::unique_ptr<ToolPathModel::ToolPath> toolPath;
+    // The held toolpath as a save would have stored it when a load found the stream unreadable;
+    // the controllers edit the held toolpath in place, so a save compares against this.
+    std::optional<std::string> toolPathAtUnreadableLoad;
     std::function<void(ToolPathModel::ToolPath*)> onToolPathChanged;
     std::function<void()> onToolPathUpdated;
 };

@@ -9,6 +9,9 @@
 #include <boost/archive/impl/text_oarchive_impl.ipp>
 #include <boost/serialization/throw_exception.hpp>
 
+#include <cctype>
+#include <string>
+
 namespace Utils {
 
 namespace {
@@ -62,6 +65,14 @@ void SolidworksIArchive::load(boost::archive::class_id_type& id) {
     Base::load(id);
     if (id < boost::archive::class_id_type(-1)) {
         throwMalformed();
+    }
+}
+
+void SolidworksIArchive::requireOnlyWhiteSpaceLeft() {
+    for (int c = is.get(); c != std::char_traits<char>::eof(); c = is.get()) {
+        if (!std::isspace(c)) {
+            throwMalformed();
+        }
     }
 }
 

@@ -52,6 +52,9 @@ struct SolidworksArchive<boost::archive::text_iarchive_impl>
     // Boost indexes its class table with a pointer's class id unchecked.
     void load(boost::archive::class_id_type& id);
 
+    // Fails unless nothing but white space is left in the stream.
+    void requireOnlyWhiteSpaceLeft();
+
 private:
     void requireBytesLeft(std::size_t size);
 

@@ -1,14 +1,12 @@
 // Appends a segment from the segment page to the document's toolpath and adds it to the tree.
 #pragma once
 
-#include "swImplementation/Document.h"
 #include "ui/ISegmentController.h"
+#include "ui/TreeController.h"
 
-#include <com/Dispatch.h>
-#include <gsl/gsl>
-
-// Applying and the name check need the document to hold a toolpath.
-class AddSegmentController : public ISegmentController {
+// Applying and the name check need the document to hold a toolpath: whichever it holds at
+// the time, also one a reload brought.
+class AddSegmentController : public TreeController<ISegmentController> {
 public:
     // Neither is owned; the tree is the tree control's dispatch interface.
     AddSegmentController(gsl::not_null<SolidWorksImplementation::Document*> model,
@@ -20,9 +18,6 @@ public:
     std::string apply(const SegmentValues& values) override;
     // A name that no item of the toolpath bears.
     bool isNameValid(const std::string& name) const override;
-    void setTreeDisabled(bool disabled) override;
-
-private:
-    gsl::not_null<SolidWorksImplementation::Document*> model;
-    gsl::not_null<IDispatch*> tree;
+    // Missing once the document holds no toolpath.
+    std::string targetMissing() const override;
 };

@@ -1,13 +1,10 @@
 // Creates the document's toolpath from the toolpath page and adds it to the tree.
 #pragma once
 
-#include "swImplementation/Document.h"
 #include "ui/IToolPathController.h"
+#include "ui/TreeController.h"
 
-#include <com/Dispatch.h>
-#include <gsl/gsl>
-
-class AddToolPathController : public IToolPathController {
+class AddToolPathController : public TreeController<IToolPathController> {
 public:
     // Neither is owned; the tree is the tree control's dispatch interface.
     AddToolPathController(gsl::not_null<SolidWorksImplementation::Document*> model,
@@ -19,9 +16,6 @@ public:
     std::string apply(const ToolPathValues& values) override;
     // Any name: the new toolpath replaces everything.
     bool isNameValid(const std::string& name) const override;
-    void setTreeDisabled(bool disabled) override;
-
-private:
-    gsl::not_null<SolidWorksImplementation::Document*> model;
-    gsl::not_null<IDispatch*> tree;
+    // Never missing: the toolpath is made anew.
+    std::string targetMissing() const override;
 };

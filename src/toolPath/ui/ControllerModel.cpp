@@ -2,6 +2,9 @@
 
 #include "utils/Exceptions.h"
 
+const char* const toolPathGoneText = "The toolpath is no longer in the document: it was removed "
+                                     "or loaded again. Cancel the page.";
+
 ToolPathModel::ToolPath&
 controlledToolPath(gsl::not_null<const SolidWorksImplementation::Document*> model) {
     ToolPathModel::ToolPath* toolPath = model->getToolPath();

@@ -14,6 +14,9 @@
 ToolPathModel::ToolPath&
 controlledToolPath(gsl::not_null<const SolidWorksImplementation::Document*> model);
 
+// What a controller of the document's toolpath tells the user once the toolpath has gone.
+extern const char* const toolPathGoneText;
+
 // The values' name and numbers, no segments, and the values' coordinate system when they hold
 // one.
 ToolPathModel::ToolPath makeToolPath(const ToolPathValues& values);

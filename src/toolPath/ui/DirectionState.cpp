@@ -11,3 +11,7 @@ void resetDirectionState() {
     state.firstDirection.set(0.0, 0.0, 0.0);
     state.secondDirection.set(0.0, 0.0, 0.0);
 }
+
+bool hasStartPointDirection() {
+    return directionState().firstDirection.getLength() > 0.0;
+}

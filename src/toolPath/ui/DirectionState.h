@@ -18,3 +18,5 @@ struct DirectionState {
 DirectionState& directionState();
 // Back to (0, 0, 0) throughout, with new math objects.
 void resetDirectionState();
+// A start point was examined and found since the last reset.
+bool hasStartPointDirection();

@@ -15,5 +15,8 @@ struct ISegmentController {
     // Names are compared byte for byte.
     virtual bool isNameValid(const std::string& name) const = 0;
     virtual void setTreeDisabled(bool disabled) = 0;
+    // Empty while what the controller changes is still in the document; once a load, a reload
+    // or a removal has taken it away, the text that tells the user so.
+    virtual std::string targetMissing() const = 0;
     virtual ~ISegmentController() = default;
 };

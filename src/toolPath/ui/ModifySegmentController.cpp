@@ -1,44 +1,56 @@
 #include "ui/ModifySegmentController.h"
 
 #include "ui/ControllerModel.h"
-#include "ui/TreeCalls.h"
+#include "utils/Exceptions.h"
 #include "utils/StringConvertion.h"
 
 ModifySegmentController::ModifySegmentController(
     gsl::not_null<SolidWorksImplementation::Document*> model, gsl::not_null<IDispatch*> tree,
     gsl::not_null<ToolPathModel::Segment*> segment)
-    : model(model), tree(tree), segment(segment) {}
+    : TreeController(model, tree), segmentName(segment->getName()) {}
 
 SegmentValues ModifySegmentController::initialValues() const {
-    return SegmentValues{segment->getName(),
-                         segment->getTcpSpeed(),
-                         segment->getFlipTravelDirection(),
-                         segment->getUseSharedTcpSpeed(),
-                         segment->getSketch(),
-                         segment->hasStartPoint() ? segment->getStartPoint() : nullptr};
+    const ToolPathModel::Segment& segment = controlledSegment();
+    return SegmentValues{segment.getName(),
+                         segment.getTcpSpeed(),
+                         segment.getFlipTravelDirection(),
+                         segment.getUseSharedTcpSpeed(),
+                         segment.getSketch(),
+                         segment.hasStartPoint() ? segment.getStartPoint() : nullptr};
 }
 
 std::string ModifySegmentController::apply(const SegmentValues& values) {
-    std::string step;
-    try {
-        step = "construct modified segment";
-        ToolPathModel::Segment modified = makeSegment(values);
-        segment->swap(modified);
-        step = "update Toolpath Tree tab";
-        treeChangeItem(tree, toBSTR(values.name).Detach());
-        step = "clear selection";
-        model->clearSelection(-1);
-    } catch (...) {
-        return "Can't " + step + ". " + "Changes to the segment " + segment->getName() +
-               " will not be applied";
+    return applyInSteps(
+        "construct modified segment",
+        [&] {
+            ToolPathModel::Segment modified = makeSegment(values);
+            controlledSegment().swap(modified);
+            segmentName = values.name;
+        },
+        [&] { treeChangeItem(tree, toBSTR(values.name).Detach()); },
+        [&](const std::string& step) {
+            return "Can't " + step + ". " + "Changes to the segment " + segmentName +
+                   " will not be applied";
+        });
+}
+
+bool ModifySegmentController::isNameValid(const std::string& name) const {
+    return name == controlledSegment().getName() || !controlledToolPath(model).containsName(name);
+}
+
+std::string ModifySegmentController::targetMissing() const {
+    ToolPathModel::ToolPath* toolPath = model->getToolPath();
+    if (toolPath == nullptr || toolPath->findSegment(segmentName) == nullptr) {
+        return "The segment " + segmentName + " is no longer in the toolpath: it was removed " +
+               "or the toolpath was loaded again. Cancel the page.";
     }
     return {};
 }
 
-bool ModifySegmentController::isNameValid(const std::string& name) const {
-    return name == segment->getName() || !controlledToolPath(model).containsName(name);
-}
-
-void ModifySegmentController::setTreeDisabled(bool disabled) {
-    treeSetDisabled(tree, disabled);
+ToolPathModel::Segment& ModifySegmentController::controlledSegment() const {
+    ToolPathModel::Segment* segment = controlledToolPath(model).findSegment(segmentName);
+    if (segment == nullptr) {
+        throw Utils::NullPtr("The toolpath has no segment " + segmentName + ".");
+    }
+    return *segment;
 }

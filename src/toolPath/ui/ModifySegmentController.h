@@ -2,14 +2,13 @@
 // its tree item.
 #pragma once
 
-#include "swImplementation/Document.h"
 #include "toolPathModel/Segment.h"
 #include "ui/ISegmentController.h"
+#include "ui/TreeController.h"
 
-#include <com/Dispatch.h>
-#include <gsl/gsl>
-
-class ModifySegmentController : public ISegmentController {
+// The segment is found again by its name in whichever toolpath the document holds, so that
+// a reload or a removal while the page is open leaves nothing to read that was deleted.
+class ModifySegmentController : public TreeController<ISegmentController> {
 public:
     // None is owned; the segment lies inside the document's toolpath, the tree is the tree
     // control's dispatch interface.
@@ -24,10 +23,13 @@ public:
     std::string apply(const SegmentValues& values) override;
     // The segment's current name, or one that no item of the toolpath bears.
     bool isNameValid(const std::string& name) const override;
-    void setTreeDisabled(bool disabled) override;
+    // Missing once the document's toolpath holds no segment of that name.
+    std::string targetMissing() const override;
 
 private:
-    gsl::not_null<SolidWorksImplementation::Document*> model;
-    gsl::not_null<IDispatch*> tree;
-    gsl::not_null<ToolPathModel::Segment*> segment;
+    // Utils::NullPtr when the segment is missing.
+    ToolPathModel::Segment& controlledSegment() const;
+
+    // The name the segment bears now; names are unique within a toolpath.
+    std::string segmentName;
 };

@@ -1,12 +1,11 @@
 #include "ui/ModifyToolPathController.h"
 
 #include "ui/ControllerModel.h"
-#include "ui/TreeCalls.h"
 #include "utils/StringConvertion.h"
 
 ModifyToolPathController::ModifyToolPathController(
     gsl::not_null<SolidWorksImplementation::Document*> model, gsl::not_null<IDispatch*> tree)
-    : model(model), tree(tree) {}
+    : TreeController(model, tree) {}
 
 ToolPathValues ModifyToolPathController::initialValues() const {
     const ToolPathModel::ToolPath& toolPath = controlledToolPath(model);
@@ -22,21 +21,18 @@ ToolPathValues ModifyToolPathController::initialValues() const {
 }
 
 std::string ModifyToolPathController::apply(const ToolPathValues& values) {
-    std::string step;
-    try {
-        step = "construct modified Toolpath";
-        ToolPathModel::ToolPath modified = makeToolPath(values);
-        controlledToolPath(model).swapParameters(modified);
-        step = "update Toolpath Tree tab";
-        treeChangeItem(tree, toBSTR(values.name).Detach());
-        step = "clear selection";
-        model->clearSelection(-1);
-    } catch (...) {
-        const ToolPathModel::ToolPath* toolPath = model->getToolPath();
-        return "Can't " + step + ". " + "Changes to the toolpath " +
-               (toolPath ? toolPath->getNameString() : std::string()) + " will not be applied";
-    }
-    return {};
+    return applyInSteps(
+        "construct modified Toolpath",
+        [&] {
+            ToolPathModel::ToolPath modified = makeToolPath(values);
+            controlledToolPath(model).swapParameters(modified);
+        },
+        [&] { treeChangeItem(tree, toBSTR(values.name).Detach()); },
+        [&](const std::string& step) {
+            const ToolPathModel::ToolPath* toolPath = model->getToolPath();
+            return "Can't " + step + ". " + "Changes to the toolpath " +
+                   (toolPath ? toolPath->getNameString() : std::string()) + " will not be applied";
+        });
 }
 
 bool ModifyToolPathController::isNameValid(const std::string& name) const {
@@ -44,6 +40,6 @@ bool ModifyToolPathController::isNameValid(const std::string& name) const {
     return name == toolPath.getNameString() || !toolPath.containsName(name);
 }
 
-void ModifyToolPathController::setTreeDisabled(bool disabled) {
-    treeSetDisabled(tree, disabled);
+std::string ModifyToolPathController::targetMissing() const {
+    return model->getToolPath() == nullptr ? toolPathGoneText : std::string();
 }

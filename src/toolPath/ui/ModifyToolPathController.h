@@ -2,14 +2,12 @@
 // its tree item.
 #pragma once
 
-#include "swImplementation/Document.h"
 #include "ui/IToolPathController.h"
+#include "ui/TreeController.h"
 
-#include <com/Dispatch.h>
-#include <gsl/gsl>
-
-// Every operation needs the document to hold a toolpath.
-class ModifyToolPathController : public IToolPathController {
+// Every operation but targetMissing needs the document to hold a toolpath: whichever it holds
+// at the time, also one a reload brought.
+class ModifyToolPathController : public TreeController<IToolPathController> {
 public:
     // Neither is owned; the tree is the tree control's dispatch interface.
     ModifyToolPathController(gsl::not_null<SolidWorksImplementation::Document*> model,
@@ -22,9 +20,6 @@ public:
     std::string apply(const ToolPathValues& values) override;
     // The toolpath's current name, or one that no item of the toolpath bears.
     bool isNameValid(const std::string& name) const override;
-    void setTreeDisabled(bool disabled) override;
-
-private:
-    gsl::not_null<SolidWorksImplementation::Document*> model;
-    gsl::not_null<IDispatch*> tree;
+    // Missing once the document holds no toolpath.
+    std::string targetMissing() const override;
 };

@@ -9,6 +9,7 @@
 
 #include <atl/ComBSTR.h>
 #include <com/Bstr.h>
+#include <sldworks/Constants.h>
 #include <win/Shell.h>
 
 #include <utility>
@@ -17,9 +18,6 @@ namespace Ui::Details {
 
 namespace {
 
-constexpr LONG confirmingClose = 1;
-constexpr LONG messageHidden = 1;
-constexpr LONG messageShown = 4;
 constexpr LONG messageExpanded = 1;
 constexpr HRESULT unknownControl = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
 
@@ -94,8 +92,9 @@ PropertyPageHandler::addCheckbox(SldWorks::IPropertyManagerPage2* hostPage, BSTR
 
 void PropertyPageHandler::showMessage(BSTR caption, BSTR text) {
     const gsl::not_null<SldWorks::IPropertyManagerPage2*> target(page.p);
-    const LONG visibility =
-        SysStringLen(caption) == 0 && SysStringLen(text) == 0 ? messageHidden : messageShown;
+    const LONG visibility = SysStringLen(caption) == 0 && SysStringLen(text) == 0
+                                ? SldWorks::swMessageBoxHidden
+                                : SldWorks::swImportantMessageBox;
     VARIANT_BOOL shown = VARIANT_FALSE;
     throwIfFailed(target->SetMessage3(text, visibility, messageExpanded, caption, &shown),
                   "Failed to display message in the Property Page.");
@@ -121,7 +120,7 @@ HRESULT PropertyPageHandler::AfterActivation() {
 
 HRESULT PropertyPageHandler::OnClose(LONG Reason) {
     return answerHost("OnClose", [&] {
-        if (Reason == confirmingClose && !collectValues()) {
+        if (Reason == SldWorks::swPropertyManagerPageClose_Okay && !collectValues()) {
             return S_FALSE;
         }
         return S_OK;

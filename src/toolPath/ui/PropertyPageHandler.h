@@ -53,36 +53,43 @@ public:
     virtual void applyValues() = 0;
     virtual ~PropertyPageHandler() = default;
 
+    // The callbacks the pages answer.
     HRESULT AfterActivation() override;
     // Reason 1 is the confirming close; S_FALSE keeps the page open.
     HRESULT OnClose(LONG Reason) override;
     HRESULT AfterClose() override;
+    // Opens the help address in the browser.
     HRESULT OnHelp(VARIANT_BOOL* retval) override;
+    HRESULT OnTabClicked(LONG Id, VARIANT_BOOL* retval) override;
+    HRESULT OnCheckboxCheck(LONG Id, VARIANT_BOOL Checked) override;
+    HRESULT OnButtonPress(LONG Id) override;
+    // Also S_OK for a text box the page does not know.
+    HRESULT OnTextboxChanged(LONG Id, BSTR Text) override;
+    HRESULT OnNumberboxChanged(LONG Id, double Value) override;
+    // Answered as OnNumberboxChanged.
+    HRESULT OnNumberBoxTrackingCompleted(LONG Id, double Value) override;
+    HRESULT OnSelectionboxListChanged(LONG Id, LONG Count) override;
+    // A null selection is refused at once; otherwise the box's submit handler decides.
+    HRESULT OnSubmitSelection(LONG Id, IDispatch* Selection, LONG SelType, BSTR* ItemText,
+                              VARIANT_BOOL* retval) override;
+
+    // The rest of the host's interface: the pages have no such controls or steps, so each
+    // answers E_NOTIMPL.
     HRESULT OnPreviousPage(VARIANT_BOOL* retval) override;
     HRESULT OnNextPage(VARIANT_BOOL* retval) override;
     HRESULT OnPreview(VARIANT_BOOL* retval) override;
     HRESULT OnWhatsNew() override;
     HRESULT OnUndo() override;
     HRESULT OnRedo() override;
-    HRESULT OnTabClicked(LONG Id, VARIANT_BOOL* retval) override;
     HRESULT OnGroupExpand(LONG Id, VARIANT_BOOL Expanded) override;
     HRESULT OnGroupCheck(LONG Id, VARIANT_BOOL Checked) override;
-    HRESULT OnCheckboxCheck(LONG Id, VARIANT_BOOL Checked) override;
     HRESULT OnOptionCheck(LONG Id) override;
-    HRESULT OnButtonPress(LONG Id) override;
-    // Also S_OK for a text box the page does not know.
-    HRESULT OnTextboxChanged(LONG Id, BSTR Text) override;
-    HRESULT OnNumberboxChanged(LONG Id, double Value) override;
     HRESULT OnComboboxEditChanged(LONG Id, BSTR Text) override;
     HRESULT OnComboboxSelectionChanged(LONG Id, LONG Item) override;
     HRESULT OnListboxSelectionChanged(LONG Id, LONG Item) override;
     HRESULT OnSelectionboxFocusChanged(LONG Id) override;
-    HRESULT OnSelectionboxListChanged(LONG Id, LONG Count) override;
     HRESULT OnSelectionboxCalloutCreated(LONG Id) override;
     HRESULT OnSelectionboxCalloutDestroyed(LONG Id) override;
-    // A null selection is refused at once; otherwise the box's submit handler decides.
-    HRESULT OnSubmitSelection(LONG Id, IDispatch* Selection, LONG SelType, BSTR* ItemText,
-                              VARIANT_BOOL* retval) override;
     HRESULT OnActiveXControlCreated(LONG Id, VARIANT_BOOL Status, LONG* retval) override;
     HRESULT OnSliderPositionChanged(LONG Id, double Value) override;
     HRESULT OnSliderTrackingCompleted(LONG Id, double Value) override;
@@ -93,7 +100,6 @@ public:
     HRESULT OnGainedFocus(LONG Id) override;
     HRESULT OnLostFocus(LONG Id) override;
     HRESULT OnListboxRMBUp(LONG Id, LONG PosX, LONG PosY) override;
-    HRESULT OnNumberBoxTrackingCompleted(LONG Id, double Value) override;
 
 protected:
     // Both must be given.
@@ -115,6 +121,9 @@ protected:
                                             BSTR tip, std::uint32_t unitKind);
     std::unique_ptr<Checkbox> addCheckbox(SldWorks::IPropertyManagerPage2* hostPage, BSTR caption,
                                           BSTR tip);
+
+    // The document given to setPage; null before.
+    SolidWorksImplementation::Document* pageDocument() const { return document; }
 
     // Empty caption and text hide the message area.
     void showMessage(BSTR caption, BSTR text);

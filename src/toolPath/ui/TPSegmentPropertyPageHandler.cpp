@@ -3,6 +3,8 @@
 #include "swImplementation/Document.h"
 #include "swImplementation/SelectOptions.h"
 #include "ui/DirectionState.h"
+#include "ui/PageTexts.h"
+#include "ui/SegmentPathCheck.h"
 #include "ui/TravelDirection.h"
 #include "utils/Exceptions.h"
 #include "utils/QueryInterface.h"
@@ -45,8 +47,10 @@ const CComBSTR tcpSpeedTip(u"Set the tool speed for this segment");
 const CComBSTR flipCaption(u"Flip Travel Direction");
 const CComBSTR
     flipTip(u"Reverses sketch direction. Positive direction becomes negative and vice versa");
-const CComBSTR pointErrorCaption(u"Error");
 const CComBSTR pointErrorText(u"Point is not valid. Change point on sketch and try again.");
+const CComBSTR noPathText(u"The segment would have no path from this start point in this "
+                          u"direction, and the export would leave it out. Choose another start "
+                          u"point or change Flip Travel Direction.");
 const CComBSTR noMessage(u"");
 
 // Null when the host names none, which matches no sketch.
@@ -59,10 +63,11 @@ CComPtr<SldWorks::ISketch> ownerOf(SldWorks::ISketchPoint* point) {
 
 } // namespace
 
-void TPSegmentPropertyPageHandler::createControls(
-    SldWorks::IPropertyManagerPage2* hostPage, SolidWorksImplementation::Document* pageDocument) {
-    setPage(hostPage, pageDocument);
-    document = pageDocument;
+TPSegmentPropertyPageHandler::TPSegmentPropertyPageHandler() : ControlledPage("segment") {}
+
+void TPSegmentPropertyPageHandler::createControls(SldWorks::IPropertyManagerPage2* hostPage,
+                                                  SolidWorksImplementation::Document* document) {
+    setPage(hostPage, document);
     ATL::CComObject<DragArrowManipulator>* made = nullptr;
     throwIfFailed(ATL::CComObject<DragArrowManipulator>::CreateInstance(&made),
                   "Failed to create the travel direction arrow.");
@@ -94,12 +99,7 @@ void TPSegmentPropertyPageHandler::createControls(
     tcpSpeedBox->setMinimum(smallestSpeed);
 
     flipTravelDirectionBox = addCheckbox(hostPage, flipCaption, flipTip);
-    flipTravelDirectionBox->setCallback([this](bool) { refreshDirectionArrow(); });
-}
-
-void TPSegmentPropertyPageHandler::setController(
-    std::shared_ptr<ISegmentController> newController) {
-    controller = std::move(newController);
+    flipTravelDirectionBox->setCallback([this](bool flip) { flipChanged(flip); });
 }
 
 bool TPSegmentPropertyPageHandler::acceptSketch(gsl::not_null<CComPtr<IDispatch>> candidate) {
@@ -110,7 +110,7 @@ bool TPSegmentPropertyPageHandler::acceptSketch(gsl::not_null<CComPtr<IDispatch>
         // The host empties the focused box when the selection is cleared: that drops the old
         // start point.
         startPointBox->setFocus();
-        clearSelection(document->getModelDoc(), false);
+        clearSelection(pageDocument()->getModelDoc(), false);
         sketchBox->setFocus();
     }
     return getSketchContourCount(sketch.get()) == 1;
@@ -124,17 +124,24 @@ bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispa
     const auto sketch = getSketch(sketches.front());
     const auto point = queryInterface<SldWorks::ISketchPoint>(candidate);
     if (ownerOf(point.get()) != sketch.get()) {
-        showMessage(pointErrorCaption, pointErrorText);
+        showMessage(errorCaption, pointErrorText);
         return false;
     }
-    if (findStartPointDirections(sketch.get().p, point.get().p)) {
-        createDirectionArrow();
-        showMessage(noMessage, noMessage);
-        return true;
+    const DirectionState previous = directionState();
+    if (!findStartPointDirections(sketch.get().p, point.get().p)) {
+        arrow->remove();
+        showMessage(errorCaption, pointErrorText);
+        return false;
     }
-    arrow->remove();
-    showMessage(pointErrorCaption, pointErrorText);
-    return false;
+    if (!yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
+                    flipTravelDirectionBox->getValue())) {
+        directionState() = previous;
+        showMessage(errorCaption, noPathText);
+        return false;
+    }
+    createDirectionArrow();
+    showMessage(noMessage, noMessage);
+    return true;
 }
 
 ValidityStatus TPSegmentPropertyPageHandler::validateName(IDataSource&) {
@@ -181,9 +188,23 @@ ValidityStatus TPSegmentPropertyPageHandler::validateStartPoint(IDataSource&) {
                                                                      : ValidityStatus::Invalid;
 }
 
+void TPSegmentPropertyPageHandler::flipChanged(bool flip) {
+    if (flip != acceptedFlip && !choiceYieldsPath(flip)) {
+        showMessage(errorCaption, noPathText);
+        // Comes back here with the accepted state, which redraws its arrow.
+        flipTravelDirectionBox->setValue(acceptedFlip);
+        return;
+    }
+    acceptedFlip = flip;
+    refreshDirectionArrow();
+}
+
 void TPSegmentPropertyPageHandler::refreshDirectionArrow() {
-    if (!sketchBox->selection().empty()) {
+    if (!sketchBox->selection().empty() && !startPointBox->selection().empty() &&
+        hasStartPointDirection()) {
         createDirectionArrow();
+    } else {
+        arrow->remove();
     }
 }
 
@@ -201,15 +222,20 @@ void TPSegmentPropertyPageHandler::createDirectionArrow() {
                   "Can't create math point. In function createDirectionArrow().");
     const auto direction = queryInterface<SldWorks::IMathVector>(vector);
     const auto origin = queryInterface<SldWorks::IMathPoint>(point);
-    arrow->show(document, direction.get().p, origin.get().p);
+    arrow->show(pageDocument(), direction.get().p, origin.get().p);
 }
 
-void TPSegmentPropertyPageHandler::tabClicked() {}
-
 bool TPSegmentPropertyPageHandler::collectValues() {
+    if (refuseMissingTarget(requireController())) {
+        return false;
+    }
     validator.validateAll();
     if (validator.combinedStatus() != ValidityStatus::Valid) {
         updateMessage();
+        return false;
+    }
+    if (!choiceYieldsPath(flipTravelDirectionBox->getValue())) {
+        showMessage(errorCaption, noPathText);
         return false;
     }
     SegmentValues collected;
@@ -219,11 +245,11 @@ bool TPSegmentPropertyPageHandler::collectValues() {
     collected.flipTravelDirection = flipTravelDirectionBox->getValue();
     const auto sketches = sketchBox->selection();
     if (!sketches.empty()) {
-        collected.sketch = document->createSketch(sketches.front());
+        collected.sketch = pageDocument()->createSketch(sketches.front());
     }
     const auto points = startPointBox->selection();
     if (!points.empty()) {
-        collected.startPoint = document->createSketchPoint(points.front());
+        collected.startPoint = pageDocument()->createSketchPoint(points.front());
     }
     values = std::move(collected);
     return true;
@@ -237,6 +263,7 @@ void TPSegmentPropertyPageHandler::fillControls() {
     nameBox->setValue(initial.name);
     tcpSpeedBox->setValue(initial.tcpSpeed);
     useSharedTcpSpeedBox->setValue(initial.useSharedTcpSpeed);
+    acceptedFlip = initial.flipTravelDirection;
     flipTravelDirectionBox->setValue(initial.flipTravelDirection);
     if (initial.sketch) {
         initial.sketch->select(SolidWorksImplementation::SelectOptions{true, sketchMark});
@@ -246,6 +273,7 @@ void TPSegmentPropertyPageHandler::fillControls() {
         initial.startPoint->select(
             SolidWorksImplementation::SelectOptions{!initial.sketch, startPointMark});
     }
+    showSelectedStartPoint();
     validator.resetAll();
     updateMessage();
 }
@@ -259,11 +287,30 @@ void TPSegmentPropertyPageHandler::applyValues() {
     }
 }
 
-ISegmentController& TPSegmentPropertyPageHandler::requireController() const {
-    if (!controller) {
-        throw Utils::IncorrectUsage("The segment page was shown without a controller.");
+void TPSegmentPropertyPageHandler::showSelectedStartPoint() {
+    const auto sketches = sketchBox->selection();
+    const auto points = startPointBox->selection();
+    if (!sketches.empty() && !points.empty()) {
+        const auto sketch = getSketch(sketches.front());
+        const auto point = queryInterface<SldWorks::ISketchPoint>(points.front());
+        if (ownerOf(point.get()) == sketch.get() &&
+            findStartPointDirections(sketch.get().p, point.get().p)) {
+            createDirectionArrow();
+            return;
+        }
     }
-    return *controller;
+    resetDirectionState();
+    arrow->remove();
+}
+
+bool TPSegmentPropertyPageHandler::choiceYieldsPath(bool flip) const {
+    const auto sketches = sketchBox->selection();
+    if (sketches.empty()) {
+        return true;
+    }
+    const auto points = startPointBox->selection();
+    return yieldsPath(*pageDocument(), sketches.front(),
+                      points.empty() ? CComPtr<IDispatch>() : points.front(), flip);
 }
 
 void TPSegmentPropertyPageHandler::showTcpSpeedUnlessShared() {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "ui/Checkbox.h"
+#include "ui/ControlledPage.h"
 #include "ui/DragArrowManipulator.h"
 #include "ui/ISegmentController.h"
 #include "ui/NumberBox.h"
-#include "ui/PropertyPageHandler.h"
 #include "ui/SegmentValues.h"
 #include "ui/SelectionBox.h"
 #include "ui/TextEdit.h"
@@ -30,19 +30,22 @@ class Document;
 
 namespace Ui::Details {
 
-class TPSegmentPropertyPageHandler : public PropertyPageHandler {
+class TPSegmentPropertyPageHandler : public ControlledPage<ISegmentController> {
 public:
+    TPSegmentPropertyPageHandler();
+
     // Lays the controls out in one column, ties the rules to their boxes and makes the arrow.
     // Both must be given; the document must outlive the page.
     void createControls(SldWorks::IPropertyManagerPage2* hostPage,
                         SolidWorksImplementation::Document* document);
-    void setController(std::shared_ptr<ISegmentController> newController);
 
     // Submit check of the 2D Sketch box: only a sketch of exactly one contour enters. A new
     // sketch drops the chosen start point and its arrow.
     bool acceptSketch(gsl::not_null<CComPtr<IDispatch>> candidate);
     // Submit check of the Start Point box: with a sketch chosen, only an end of one of its
-    // segments enters, and its travel direction is shown.
+    // segments (or a point inside a circle or an ellipse) enters, and only when the segment's
+    // path from there is not empty; its travel direction is then shown. A point refused for an
+    // empty path keeps the previous start point and its arrow.
     bool acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate);
 
     // Each rule is Valid while no controller is set.
@@ -54,27 +57,33 @@ public:
     // the chosen sketch. Reads both selection boxes, whatever fired.
     CadAbstractionLayer::ValidityStatus validateStartPoint(IDataSource& source);
 
-    // Draws the arrow again while a sketch is chosen.
+    // Callback of the Flip box: a change the user makes that leaves the segment without a path
+    // is refused (the box goes back, a message says why); otherwise the arrow is drawn again.
+    void flipChanged(bool flip);
+    // Draws the arrow again while a sketch and an examined start point are chosen; without a
+    // start point it takes the arrow away.
     void refreshDirectionArrow();
     // Shows the arrow at the last start point examined, flipped as the Flip box says.
     void createDirectionArrow();
 
-    // Does nothing: the page has a single tab.
-    void tabClicked() override;
-    // Keeps the values when every rule passes; otherwise shows the error message and keeps
-    // the page open.
+    // Keeps the values when the segment being changed is still there, every rule passes and
+    // the segment has a path; otherwise shows why and keeps the page open.
     bool collectValues() override;
     // Disables the tree, shows the controller's initial values and selects the segment's
-    // sketch and start point, then shows every box in its valid look.
+    // sketch and start point, shows the stored start point's arrow, then shows every box in
+    // its valid look.
     void fillControls() override;
     // Takes the arrow away, enables the tree and hands the values kept at a confirming close
     // to the controller; the controller reports its own failures.
     void applyValues() override;
 
 private:
-    // Throws Utils::IncorrectUsage until a controller is set.
-    ISegmentController& requireController() const;
     void showTcpSpeedUnlessShared();
+    // The arrow of the selected start point, or none.
+    void showSelectedStartPoint();
+    // The chosen sketch and start point with this flip give the segment a path; true while no
+    // sketch is chosen.
+    bool choiceYieldsPath(bool flip) const;
 
     std::unique_ptr<TextEdit> nameBox;
     std::unique_ptr<SelectionBox> sketchBox;
@@ -82,14 +91,13 @@ private:
     std::unique_ptr<Checkbox> useSharedTcpSpeedBox;
     std::unique_ptr<NumberBox> tcpSpeedBox;
     std::unique_ptr<Checkbox> flipTravelDirectionBox;
-    std::shared_ptr<ISegmentController> controller;
     std::optional<SegmentValues> values;
     CComPtr<ATL::CComObject<DragArrowManipulator>> arrow;
     std::optional<int> nameRuleId;
     std::optional<int> sketchRuleId;
     std::optional<int> startPointRuleId;
-    // Not owned; set by createControls.
-    SolidWorksImplementation::Document* document = nullptr;
+    // The Flip state last accepted; a change back to it is not checked again.
+    bool acceptedFlip = false;
 };
 
 } // namespace Ui::Details

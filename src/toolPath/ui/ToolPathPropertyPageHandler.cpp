@@ -44,10 +44,11 @@ const CComBSTR freeMovementSpeedTip(u"Set the tool speed for this sketch between
 
 } // namespace
 
+ToolPathPropertyPageHandler::ToolPathPropertyPageHandler() : ControlledPage("toolpath") {}
+
 void ToolPathPropertyPageHandler::createControls(SldWorks::IPropertyManagerPage2* hostPage,
-                                                 SolidWorksImplementation::Document* pageDocument) {
-    setPage(hostPage, pageDocument);
-    document = pageDocument;
+                                                 SolidWorksImplementation::Document* document) {
+    setPage(hostPage, document);
     nameBox = addTextEdit(hostPage, nameCaption, nameTip);
     coordinateSystemBox =
         addSelectionBox(hostPage, coordinateSystemCaption, coordinateSystemTip, selectionColor,
@@ -71,11 +72,6 @@ void ToolPathPropertyPageHandler::createControls(SldWorks::IPropertyManagerPage2
     freeMovementSpeedBox->setMinimum(smallestPositive);
 }
 
-void ToolPathPropertyPageHandler::setController(
-    std::shared_ptr<IToolPathController> newController) {
-    controller = std::move(newController);
-}
-
 ValidityStatus ToolPathPropertyPageHandler::validateName(const TextEdit& box,
                                                          const IToolPathController& controller) {
     const std::string name = box.value();
@@ -85,9 +81,10 @@ ValidityStatus ToolPathPropertyPageHandler::validateName(const TextEdit& box,
     return controller.isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
 }
 
-void ToolPathPropertyPageHandler::tabClicked() {}
-
 bool ToolPathPropertyPageHandler::collectValues() {
+    if (refuseMissingTarget(requireController())) {
+        return false;
+    }
     validator.validateAll();
     if (validator.combinedStatus() == ValidityStatus::Invalid) {
         updateMessage();
@@ -103,7 +100,7 @@ bool ToolPathPropertyPageHandler::collectValues() {
     collected.freeMovementSpeed = freeMovementSpeedBox->getValue();
     const auto selected = coordinateSystemBox->selection();
     if (!selected.empty()) {
-        collected.coordinateSystem = document->createCoordinateSystem(selected.front());
+        collected.coordinateSystem = pageDocument()->createCoordinateSystem(selected.front());
     }
     values = std::move(collected);
     return true;
@@ -138,13 +135,6 @@ void ToolPathPropertyPageHandler::applyValues() {
             throw Utils::Failed(failure);
         }
     }
-}
-
-IToolPathController& ToolPathPropertyPageHandler::requireController() const {
-    if (!controller) {
-        throw Utils::IncorrectUsage("The toolpath page was shown without a controller.");
-    }
-    return *controller;
 }
 
 } // namespace Ui::Details

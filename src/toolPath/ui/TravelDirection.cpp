@@ -67,6 +67,31 @@ void storeCurveStep(ICurve* curve, const Point& point, double parameter, bool st
     storeDirection(toModel(point, sketchTransform, componentTransform), q);
 }
 
+// The start and end points of the curve, in its own space.
+struct CurveEnds {
+    Point start;
+    Point end;
+};
+
+CurveEnds curveEnds(ICurve* curve) {
+    const auto parameters = getCurveEndParameters(
+        curve, "Can't get curve parameters. In function isPointStartOrEndOnCurve().");
+    return {pointAt(getCurvePointEvaluate(curve, parameters[0])),
+            pointAt(getCurvePointEvaluate(curve, parameters[1]))};
+}
+
+// The same test the path uses to find a start point on a segment end.
+bool coincide(const Point& a, const Point& b) {
+    return isEqual(a, b, coordinateTolerance);
+}
+
+// Inside a closed curve, away from its seam: the path restarts there only when the curve
+// point at the found parameter is the point itself, within the path's own tolerance.
+bool liesOnCurve(ICurve* curve, const Point& point) {
+    const double parameter = parameterOf(curve, point);
+    return parameter != 0.0 && pointAt(getCurvePointEvaluate(curve, parameter)) == point;
+}
+
 } // namespace
 
 bool findStartPointDirections(gsl::not_null<ISketch*> sketch, gsl::not_null<ISketchPoint*> point) {
@@ -128,64 +153,72 @@ bool isPointLineEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketc
     const Point start = sketchPoint(getSketchSegmentStartPoint(line.get().p).get().p);
     const Point end = sketchPoint(getSketchSegmentEndPoint(line.get().p).get().p);
     const Point candidate = sketchPoint(point);
-    return isEqual(start, candidate, coordinateTolerance) ||
-           isEqual(end, candidate, coordinateTolerance);
+    return coincide(start, candidate) || coincide(end, candidate);
 }
 
 bool isPointArcEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
     const auto arc = queryInterface<ISketchArc>(segment.get());
-    const auto start = getSketchSegmentStartPoint(arc.get().p);
-    const auto end = getSketchSegmentEndPoint(arc.get().p);
-    if (start == end) {
-        const Point candidate = sketchPoint(point);
-        return parameterOf(getSketchSegmentCurve(segment).get().p, candidate) != 0.0;
+    const Point start = sketchPoint(getSketchSegmentStartPoint(arc.get().p).get().p);
+    const Point end = sketchPoint(getSketchSegmentEndPoint(arc.get().p).get().p);
+    const Point candidate = sketchPoint(point);
+    if (coincide(start, end)) {
+        // A circle's seam is refused: the path from there runs against the arrow.
+        return !coincide(start, candidate) &&
+               liesOnCurve(getSketchSegmentCurve(segment).get().p, candidate);
     }
-    return start.get().p == point.get() || end.get().p == point.get();
+    return coincide(start, candidate) || coincide(end, candidate);
 }
 
 bool isPointEllipseEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
     const auto curve = getSketchSegmentCurve(segment);
     const Point candidate = sketchPoint(point);
-    if (parameterOf(curve.get().p, candidate) != 0.0) {
-        return true;
+    const CurveEnds ends = curveEnds(curve.get().p);
+    if (coincide(ends.start, ends.end)) {
+        // A closed ellipse's seam is refused like a circle's.
+        return !coincide(ends.start, candidate) && liesOnCurve(curve.get().p, candidate);
     }
-    return isPointStartOrEndOnCurve(curve.get().p, candidate);
+    return coincide(ends.start, candidate) || coincide(ends.end, candidate) ||
+           liesOnCurve(curve.get().p, candidate);
 }
 
 bool isPointSplineEnd(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point) {
     const auto curve = getSketchSegmentCurve(segment);
-    return isPointStartOrEndOnCurve(curve.get().p, sketchPoint(point));
+    const CurveEnds ends = curveEnds(curve.get().p);
+    // A closed spline's only end is its seam, where the path runs against the arrow whatever
+    // Flip says.
+    if (coincide(ends.start, ends.end)) {
+        return false;
+    }
+    const Point candidate = sketchPoint(point);
+    return coincide(ends.start, candidate) || coincide(ends.end, candidate);
 }
 
 bool isPointStartOrEndOnCurve(gsl::not_null<ICurve*> curve, const Point& point) {
-    const auto parameters = getCurveEndParameters(
-        curve, "Can't get curve parameters. In function isPointStartOrEndOnCurve().");
-    const Point start = pointAt(getCurvePointEvaluate(curve, parameters[0]));
-    const Point end = pointAt(getCurvePointEvaluate(curve, parameters[1]));
-    return isEqual(start, point, coordinateTolerance) || isEqual(end, point, coordinateTolerance);
+    const CurveEnds ends = curveEnds(curve);
+    return coincide(ends.start, point) || coincide(ends.end, point);
 }
 
 void getLineDirection(gsl::not_null<ISketchLine*> line, gsl::not_null<ISketchPoint*> point,
                       IMathTransform* sketchTransform, IMathTransform* componentTransform) {
-    const auto startObject = getSketchSegmentStartPoint(line.get());
-    const auto endObject = getSketchSegmentEndPoint(line.get());
-    const Point start =
-        toModel(sketchPoint(startObject.get().p), sketchTransform, componentTransform);
-    const Point end = toModel(sketchPoint(endObject.get().p), sketchTransform, componentTransform);
-    const Point candidate = toModel(sketchPoint(point), sketchTransform, componentTransform);
-    const bool leavesStart = startObject.get().p == point.get();
-    store(candidate, leavesStart ? end - start : start - end);
+    const Point start = sketchPoint(getSketchSegmentStartPoint(line.get()).get().p);
+    const Point end = sketchPoint(getSketchSegmentEndPoint(line.get()).get().p);
+    const Point candidate = sketchPoint(point);
+    const bool leavesStart = coincide(start, candidate);
+    const Point from = toModel(start, sketchTransform, componentTransform);
+    const Point to = toModel(end, sketchTransform, componentTransform);
+    store(toModel(candidate, sketchTransform, componentTransform),
+          leavesStart ? to - from : from - to);
 }
 
 void getArcDirection(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point,
                      IMathTransform* sketchTransform, IMathTransform* componentTransform) {
     const auto arc = queryInterface<ISketchArc>(segment.get());
-    const auto start = getSketchSegmentStartPoint(arc.get().p);
-    const auto end = getSketchSegmentEndPoint(arc.get().p);
+    const Point start = sketchPoint(getSketchSegmentStartPoint(arc.get().p).get().p);
+    const Point end = sketchPoint(getSketchSegmentEndPoint(arc.get().p).get().p);
     const auto curve = getSketchSegmentCurve(segment);
     const Point candidate = sketchPoint(point);
     const double parameter = parameterOf(curve.get().p, candidate);
-    const bool stepBackward = start.get().p == point.get() || start == end;
+    const bool stepBackward = coincide(start, candidate) || coincide(start, end);
     storeCurveStep(curve.get().p, candidate, parameter, stepBackward, sketchTransform,
                    componentTransform);
 }
@@ -195,28 +228,20 @@ void getEllipseDirection(gsl::not_null<ISketchSegment*> segment, gsl::not_null<I
     const auto curve = getSketchSegmentCurve(segment);
     const Point candidate = sketchPoint(point);
     const double parameter = parameterOf(curve.get().p, candidate);
-    storeCurveStep(curve.get().p, candidate, parameter, true, sketchTransform, componentTransform);
+    const CurveEnds ends = curveEnds(curve.get().p);
+    // Only at an open arc's end does the path go back into the curve.
+    const bool atOpenEnd = !coincide(ends.start, ends.end) && coincide(ends.end, candidate);
+    storeCurveStep(curve.get().p, candidate, parameter, !atOpenEnd, sketchTransform,
+                   componentTransform);
 }
 
 void getSplineDirection(gsl::not_null<ISketchSegment*> segment, gsl::not_null<ISketchPoint*> point,
                         IMathTransform* sketchTransform, IMathTransform* componentTransform) {
-    const auto spline = queryInterface<ISketchSpline>(segment.get());
-    CComVariant list;
-    throwIfFailed(spline->GetPoints2(&list),
-                  "Can't get spline points. In function getSplineDirection().");
-    const auto definingPoints = variantToVector<CComPtr<IDispatch>>(list);
     const auto curve = getSketchSegmentCurve(segment);
     const Point candidate = sketchPoint(point);
     const double parameter = parameterOf(curve.get().p, candidate);
-    // Without defining points there is no first point to leave from: step forward.
-    bool stepBackward = false;
-    if (!definingPoints.empty()) {
-        const bool leavesFirst =
-            queryInterface<ISketchPoint>(definingPoints.front()).get().p == point.get();
-        const bool closed = definingPoints.front() == definingPoints.back();
-        stepBackward = leavesFirst || closed;
-    }
-    storeCurveStep(curve.get().p, candidate, parameter, stepBackward, sketchTransform,
+    const bool leavesStart = coincide(curveEnds(curve.get().p).start, candidate);
+    storeCurveStep(curve.get().p, candidate, parameter, leavesStart, sketchTransform,
                    componentTransform);
 }
 

@@ -1,6 +1,7 @@
 // The direction in which the tool leaves a start point into each sketch segment that starts
-// or ends there, in model coordinates, kept in the direction state. Sketch points are compared
-// by coordinates or as the same host object, as each function says.
+// or ends there, in model coordinates, kept in the direction state. A point is at a segment's
+// start or end when every coordinate differs by less than 1e-15, the test the path uses, so
+// that the direction found is the one the path takes from the point.
 #pragma once
 
 #include "toolPathModel/Point.h"
@@ -18,9 +19,9 @@
 bool findStartPointDirections(gsl::not_null<SldWorks::ISketch*> sketch,
                               gsl::not_null<SldWorks::ISketchPoint*> point);
 
-// Whether the point is an end of the segment. Lines compare coordinates; open arcs compare
-// their end points as objects; a closed arc takes any point whose curve parameter is not
-// exactly 0; an ellipse takes a point at a non-zero parameter, or one on its curve's ends.
+// Whether the point is an end of the segment. Circles and closed ellipses take a point away
+// from their seam whose curve point lies within 1e-5 of it; open ellipse arcs take such a point
+// as well as their ends. A closed spline takes none.
 bool isPointLineEnd(gsl::not_null<SldWorks::ISketchSegment*> segment,
                     gsl::not_null<SldWorks::ISketchPoint*> point);
 bool isPointArcEnd(gsl::not_null<SldWorks::ISketchSegment*> segment,
@@ -33,8 +34,8 @@ bool isPointSplineEnd(gsl::not_null<SldWorks::ISketchSegment*> segment,
 bool isPointStartOrEndOnCurve(gsl::not_null<SldWorks::ICurve*> curve, const Point& point);
 
 // Each stores the direction from the point into the segment. Lines run their whole length,
-// curves over a parameter step of 0.02: arcs and splines into the segment, ellipses always
-// towards increasing parameter.
+// curves over a parameter step of 0.02: into the segment at its ends, towards increasing
+// parameter inside a curve.
 void getLineDirection(gsl::not_null<SldWorks::ISketchLine*> line,
                       gsl::not_null<SldWorks::ISketchPoint*> point,
                       SldWorks::IMathTransform* sketchTransform,

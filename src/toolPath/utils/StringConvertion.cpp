@@ -16,18 +16,48 @@ bool isContinuation(unsigned char byte) {
     return (byte & 0xC0u) == 0x80u;
 }
 
-void appendUnit(std::string& out, char16_t unit) {
-    const auto value = static_cast<std::uint32_t>(unit);
+bool isHighSurrogate(std::uint32_t unit) {
+    return unit >= 0xD800u && unit < 0xDC00u;
+}
+
+bool isLowSurrogate(std::uint32_t unit) {
+    return unit >= 0xDC00u && unit < 0xE000u;
+}
+
+std::uint32_t pairedCodePoint(std::uint32_t high, std::uint32_t low) {
+    return 0x10000u + ((high - 0xD800u) << 10) + (low - 0xDC00u);
+}
+
+// A lone surrogate gets its own three-byte sequence, so that it survives the way back.
+void appendUtf8(std::string& out, std::uint32_t value) {
     if (value < 0x80u) {
         out += static_cast<char>(value);
     } else if (value < 0x800u) {
         out += static_cast<char>(0xC0u | (value >> 6));
         out += static_cast<char>(0x80u | (value & 0x3Fu));
-    } else {
+    } else if (value < 0x10000u) {
         out += static_cast<char>(0xE0u | (value >> 12));
         out += static_cast<char>(0x80u | ((value >> 6) & 0x3Fu));
         out += static_cast<char>(0x80u | (value & 0x3Fu));
+    } else {
+        out += static_cast<char>(0xF0u | (value >> 18));
+        out += static_cast<char>(0x80u | ((value >> 12) & 0x3Fu));
+        out += static_cast<char>(0x80u | ((value >> 6) & 0x3Fu));
+        out += static_cast<char>(0x80u | (value & 0x3Fu));
     }
+}
+
+// The unit of a three-byte sequence at `at` whose value lies in the surrogate range, or 0.
+std::uint32_t surrogateAt(const std::string& text, std::size_t at) {
+    if (at + 3 > text.size() || static_cast<unsigned char>(text[at]) != 0xEDu) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    const auto third = static_cast<unsigned char>(text[at + 2]);
+    if (second < 0xA0u || second > 0xBFu || !isContinuation(third)) {
+        return 0;
+    }
+    return 0xD000u | ((second & 0x3Fu) << 6) | (third & 0x3Fu);
 }
 
 void appendCodePoint(com::WString& out, std::uint32_t codePoint) {
@@ -45,8 +75,33 @@ void appendCodePoint(com::WString& out, std::uint32_t codePoint) {
 std::string toUtf8(const com::WString& text) {
     std::string result;
     result.reserve(text.size());
-    for (const char16_t unit : text) {
-        appendUnit(result, unit);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<std::uint32_t>(text[i]);
+        const std::uint32_t next = i + 1 < text.size() ? text[i + 1] : 0u;
+        if (isHighSurrogate(unit) && isLowSurrogate(next)) {
+            appendUtf8(result, pairedCodePoint(unit, next));
+            ++i;
+        } else {
+            appendUtf8(result, unit);
+        }
+    }
+    return result;
+}
+
+std::string withPairedSurrogates(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::uint32_t high = surrogateAt(text, i);
+        const std::uint32_t low = isHighSurrogate(high) ? surrogateAt(text, i + 3) : 0u;
+        if (isLowSurrogate(low)) {
+            appendUtf8(result, pairedCodePoint(high, low));
+            i += 6;
+        } else {
+            result += text[i];
+            ++i;
+        }
     }
     return result;
 }

@@ -12,9 +12,38 @@ double cuttingSpeed(const ToolPathModel::ToolPath& toolPath,
     return segment.getUseSharedTcpSpeed() ? toolPath.getTcpSpeed() : segment.getTcpSpeed();
 }
 
+bool isValidFeed(double metresPerSecond) {
+    return metresPerSecond > 0.0;
+}
+
+// The path of a segment that is written, after its speeds were checked; empty for a segment
+// left out, whose speeds give no move.
+std::vector<PathPoint> checkedPath(const ToolPathModel::ToolPath& toolPath,
+                                   const ToolPathModel::Segment& segment, double speed,
+                                   std::vector<std::string>* withoutPath) {
+    std::vector<PathPoint> points = tessellateSegment(segment, toolPath);
+    if (points.empty()) {
+        if (withoutPath != nullptr) {
+            withoutPath->push_back(segment.getName());
+        }
+        return points;
+    }
+    if (!isValidFeed(speed)) {
+        throw InvalidFeed("The segment " + segment.getName() +
+                          " has a TCP speed of 0 or below, which is no valid G-code feed.");
+    }
+    if (!isValidFeed(toolPath.getFreeMovementSpeed())) {
+        throw InvalidFeed("The toolpath " + toolPath.getNameString() +
+                          " has a free movement speed of 0 or below, which is no valid G-code "
+                          "feed.");
+    }
+    return points;
+}
+
 } // namespace
 
-GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath) {
+GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath,
+                                  std::vector<std::string>* withoutPath) {
     GCodeProgram program(toolPath.getNameString());
     program.setClearanceHeight(toolPath.getClearanceHeight());
     program.setRetractHeight(toolPath.getRetractHeight());
@@ -24,7 +53,7 @@ GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath) {
     bool segmentWritten = false;
     for (const ToolPathModel::Segment& segment : toolPath.getSegments()) {
         const double speed = cuttingSpeed(toolPath, segment);
-        const std::vector<PathPoint> points = tessellateSegment(segment, toolPath);
+        const std::vector<PathPoint> points = checkedPath(toolPath, segment, speed, withoutPath);
         if (points.empty()) {
             continue;
         }
@@ -43,7 +72,8 @@ GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath) {
     return program;
 }
 
-std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& toolPath) {
+std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& toolPath,
+                                               std::vector<std::string>* withoutPath) {
     std::vector<GCodeProgram> programs;
     programs.reserve(toolPath.getSegments().size());
     for (const ToolPathModel::Segment& segment : toolPath.getSegments()) {
@@ -53,7 +83,7 @@ std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& to
         program.setRetractHeight(toolPath.getRetractHeight());
         program.setFreeMovementSpeed(toolPath.getFreeMovementSpeed());
         const double speed = cuttingSpeed(toolPath, segment);
-        const std::vector<PathPoint> points = tessellateSegment(segment, toolPath);
+        const std::vector<PathPoint> points = checkedPath(toolPath, segment, speed, withoutPath);
         if (points.empty()) {
             continue;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolPathModel/gcode/GCodeProgram.h"
+#include "utils/Exceptions.h"
 
 #include <string>
 #include <vector>
@@ -11,10 +12,22 @@ namespace ToolPathModel {
 class ToolPath;
 } // namespace ToolPathModel
 
+// A G01 move needs a feed above 0. Thrown while building a program that would move at a
+// cutting speed or free movement speed of 0 or below (or not a number); the text names the
+// segment, or the toolpath for its free movement speed.
+class InvalidFeed : public Utils::Failed {
+public:
+    using Utils::Failed::Failed;
+};
+
 // Named after the toolpath; only its first written segment is approached from the clearance
-// height, the others are reached at the retract height.
-GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath);
-// Complete programs in segment order, each named by makeSegmentProgramName.
-std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& toolPath);
+// height, the others are reached at the retract height. The names of the segments left out
+// are appended to `withoutPath` when one is given.
+GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath,
+                                  std::vector<std::string>* withoutPath = nullptr);
+// Complete programs in segment order, each named by makeSegmentProgramName; the names of the
+// segments left out as above.
+std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& toolPath,
+                                               std::vector<std::string>* withoutPath = nullptr);
 // Toolpath name + "_" + segment name, unchanged.
 std::string makeSegmentProgramName(const std::string& toolPathName, const std::string& segmentName);
