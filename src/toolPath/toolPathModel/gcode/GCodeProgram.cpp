@@ -6,12 +6,13 @@
 #include "utils/Failed.h"
 
 #include <fstream>
+#include <utility>
 
 namespace {
 
 constexpr double millimetresPerMetre = 1000.0;
 constexpr double secondsPerMinute = 60.0;
-constexpr const char* lineEnd = "\r\n";
+constexpr char lineEnd[2] = {'\r', '\n'};
 
 // Millimetres per minute from metres per second.
 double toFeed(double metresPerSecond) {
@@ -51,12 +52,12 @@ void GCodeProgram::setFreeMovementSpeed(double metresPerSecond) {
     freeMovementSpeed = toFeed(metresPerSecond);
 }
 
-void GCodeProgram::setSegmentPoints(const std::vector<PathPoint>& segmentPoints) {
+void GCodeProgram::setSegmentPoints(std::vector<PathPoint> segmentPoints) {
     if (segmentPoints.empty()) {
         throw Utils::Failed("Failed to set empty segment points to generate G-code file. Function "
                             "setSegmentPoints().");
     }
-    points = segmentPoints;
+    points = std::move(segmentPoints);
 }
 
 void GCodeProgram::addClearanceApproach() {
@@ -90,7 +91,7 @@ void GCodeProgram::addRetract() {
 }
 
 void GCodeProgram::addProgramEnd() {
-    lines.push_back(nextLineNumberWord() + makeProgramEndWord());
+    lines.push_back(formatProgramEnd(nextLineNumber()));
 }
 
 void GCodeProgram::writeToFile(const std::string& directory) const {
@@ -102,8 +103,10 @@ void GCodeProgram::writeToFile(const std::string& directory) const {
     if (!file.is_open()) {
         throw Utils::Failed("Failed to open file. Path to file " + directory);
     }
+    // One buffered pass: the stream writes as its buffer fills and flushes at the close.
     for (const std::string& line : lines) {
-        file << line << lineEnd << std::flush;
+        file.write(line.data(), static_cast<std::streamsize>(line.size()));
+        file.write(lineEnd, sizeof lineEnd);
     }
     file.close();
     // A full disk shows only here; without the test it would pass for a written file.
@@ -112,9 +115,9 @@ void GCodeProgram::writeToFile(const std::string& directory) const {
     }
 }
 
-std::string GCodeProgram::nextLineNumberWord() {
+std::int32_t GCodeProgram::nextLineNumber() {
     lineNumber += 10;
-    return "N" + std::to_string(lineNumber);
+    return lineNumber;
 }
 
 void GCodeProgram::addFreeMove(const Point& target) {
@@ -123,6 +126,6 @@ void GCodeProgram::addFreeMove(const Point& target) {
 
 void GCodeProgram::addMove(const Point& target, double feed) {
     // The number is taken only once the target exists, so a failed move leaves no gap.
-    lines.push_back(nextLineNumberWord() +
-                    formatLinearMove(target.getX(), target.getY(), target.getZ(), feed));
+    lines.push_back(
+        formatLinearMove(nextLineNumber(), target.getX(), target.getY(), target.getZ(), feed));
 }
