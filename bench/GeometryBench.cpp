@@ -110,9 +110,10 @@ Clock::duration timeChaining(const ZigzagSketch& zigzag, std::size_t& chained) {
     {
         std::vector<MappedSegment> segments;
         createMappedSegments(zigzag.sketch(), Point(), segments);
+        const SegmentEndIndex ends(segments);
         Point current;
-        Chain chain{findChainStart(segments, current)};
-        chainSegments(segments, chain, current);
+        Chain chain{findChainStart(ends, current)};
+        chainSegments(ends, chain, current);
         chained = chain.size();
     }
     return Clock::now() - start;
