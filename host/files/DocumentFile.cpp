@@ -79,24 +79,24 @@ public:
             auto plane = std::make_shared<RefPlane>(claim(item), item.value("name", ""));
             plane->frame = readTransform(item, "transform");
             plane->suppressed = item.value("suppressed", false);
-            document_.planes.push_back(plane);
+            document_.add(document_.planes, plane);
         }
         for (const auto& item : file.value("faces", json::array())) {
             auto face = std::make_shared<Face>(claim(item), item.value("name", ""));
             face->frame = readTransform(item, "transform");
-            document_.faces.push_back(face);
+            document_.add(document_.faces, face);
         }
         for (const auto& item : file.value("coordinateSystems", json::array())) {
             auto system = std::make_shared<CoordinateSystem>(claim(item), item.value("name", ""));
             system->frame = readTransform(item, "transform");
             system->suppressed = item.value("suppressed", false);
-            document_.coordinateSystems.push_back(system);
+            document_.add(document_.coordinateSystems, system);
         }
         for (const auto& item : file.value("sketches", json::array())) {
-            document_.sketches.push_back(readSketch(item));
+            document_.add(document_.sketches, readSketch(item));
         }
         for (const auto& item : file.value("components", json::array())) {
-            document_.components.push_back(readComponent(item));
+            document_.add(document_.components, readComponent(item));
         }
         const json storage = file.value("storage", json::object());
         for (const auto& [name, text] : storage.items()) {
