@@ -14,7 +14,7 @@ HostObject::~HostObject() {
 }
 
 void HostObject::becomeCanonical(const ObjectCache::Key& key) {
-    cacheKey_ = key;
+    cacheKey_ = std::make_unique<ObjectCache::Key>(key);
     session_->objects.enter(key, this);
 }
 

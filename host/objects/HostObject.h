@@ -7,7 +7,6 @@
 #include <com/Dispatch.h>
 
 #include <memory>
-#include <optional>
 #include <tuple>
 #include <type_traits>
 
@@ -86,7 +85,8 @@ private:
     std::shared_ptr<Session> session_;
     Ledger::Entry ledgerEntry_;
     ULONG references_ = 0;
-    std::optional<ObjectCache::Key> cacheKey_;
+    // Held apart: few objects are canonical, and math objects come by the million.
+    std::unique_ptr<ObjectCache::Key> cacheKey_;
 };
 
 // A COM object answering IUnknown, IDispatch (through its first interface) and Interfaces.

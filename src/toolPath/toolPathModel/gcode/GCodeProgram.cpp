@@ -5,6 +5,7 @@
 #include "toolPathModel/gcode/GCodeWords.h"
 #include "utils/Failed.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -58,6 +59,12 @@ void GCodeProgram::setSegmentPoints(std::vector<PathPoint> segmentPoints) {
                             "setSegmentPoints().");
     }
     points = std::move(segmentPoints);
+    // Room for the segment's lines with its approach, retract and the program's end, taken at
+    // once: growing step by step would hold the list up to three times over.
+    const std::size_t needed = lines.size() + points.size() + 4;
+    if (needed > lines.capacity()) {
+        lines.reserve(std::max(needed, 2 * lines.capacity()));
+    }
 }
 
 void GCodeProgram::addClearanceApproach() {
