@@ -76,16 +76,12 @@ HRESULT readTransform(SldWorks::IMathTransform* transform, geometry::Transform& 
 }
 
 HRESULT readVec3(const VARIANT& arrayData, geometry::Vec3& value) {
-    std::vector<double> values;
-    const HRESULT hr = readDoubles(arrayData, values);
-    if (FAILED(hr)) {
-        return hr;
+    double values[3];
+    const HRESULT hr = readDoubles(arrayData, values, 3);
+    if (SUCCEEDED(hr)) {
+        value = {values[0], values[1], values[2]};
     }
-    if (values.size() != 3) {
-        return E_INVALIDARG;
-    }
-    value = {values[0], values[1], values[2]};
-    return S_OK;
+    return hr;
 }
 
 HRESULT putVec3(const geometry::Vec3& value, VARIANT* to) {

@@ -1,26 +1,35 @@
 #include "objects/VariantArrays.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace swhost {
 
 namespace {
 
-template <class T>
-HRESULT readArray(const VARIANT& from, VARTYPE elementType, std::vector<T>& values) {
+// Hands the elements to read(data, count) while the array is accessed.
+template <class T, class Read> HRESULT accessArray(const VARIANT& from, VARTYPE elementType, Read read) {
     if (from.vt != (VT_ARRAY | elementType) || from.parray == nullptr ||
         SafeArrayGetDim(from.parray) != 1 || SafeArrayGetElemsize(from.parray) != sizeof(T)) {
         return E_INVALIDARG;
     }
     const ULONG count = from.parray->rgsabound[0].cElements;
     void* data = nullptr;
-    const HRESULT hr = SafeArrayAccessData(from.parray, &data);
+    HRESULT hr = SafeArrayAccessData(from.parray, &data);
     if (FAILED(hr)) {
         return hr;
     }
-    values.assign(static_cast<const T*>(data), static_cast<const T*>(data) + count);
+    hr = read(static_cast<const T*>(data), std::size_t{count});
     SafeArrayUnaccessData(from.parray);
-    return S_OK;
+    return hr;
+}
+
+template <class T>
+HRESULT readArray(const VARIANT& from, VARTYPE elementType, std::vector<T>& values) {
+    return accessArray<T>(from, elementType, [&values](const T* data, std::size_t count) {
+        values.assign(data, data + count);
+        return S_OK;
+    });
 }
 
 template <class T>
@@ -52,6 +61,16 @@ HRESULT putArray(const T* values, std::size_t count, VARTYPE elementType, VARIAN
 
 HRESULT readDoubles(const VARIANT& from, std::vector<double>& values) {
     return readArray(from, VT_R8, values);
+}
+
+HRESULT readDoubles(const VARIANT& from, double* values, std::size_t count) {
+    return accessArray<double>(from, VT_R8, [&](const double* data, std::size_t held) {
+        if (held != count) {
+            return E_INVALIDARG;
+        }
+        std::copy(data, data + count, values);
+        return S_OK;
+    });
 }
 
 HRESULT readBytes(const VARIANT& from, std::vector<std::uint8_t>& values) {

@@ -5,12 +5,15 @@
 
 #include <com/Variant.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace swhost {
 
 HRESULT readDoubles(const VARIANT& from, std::vector<double>& values);
+// Exactly `count` values, read into place; E_INVALIDARG for any other count.
+HRESULT readDoubles(const VARIANT& from, double* values, std::size_t count);
 HRESULT readBytes(const VARIANT& from, std::vector<std::uint8_t>& values);
 
 HRESULT putDoubles(const std::vector<double>& values, VARIANT* to);
