@@ -120,6 +120,9 @@ void* elementAt(SAFEARRAY* psa, std::size_t offset) {
 }
 
 void releaseElements(SAFEARRAY* psa, std::size_t count) {
+    if ((psa->fFeatures & (FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT)) == 0) {
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         void* element = elementAt(psa, i);
         if ((psa->fFeatures & FADF_BSTR) != 0) {
