@@ -1,99 +1,205 @@
 #include "cli/ExportCommand.h"
 
-#include "objects/Application.h"
-#include "swImplementation/Document.h"
-#include "toolPathModel/ToolPath.h"
-#include "toolPathModel/gcode/ProgramBuilding.h"
-#include "utils/SldAppWrapper.h"
+#include "session/ActionRefused.h"
+#include "session/UserSession.h"
 
+#include <com/HResult.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <stdexcept>
-#include <vector>
+#include <map>
+#include <set>
 
 namespace swhost::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int exported = 0;
 constexpr int refused = 1;
 
-// The system's application pointer for as long as the export runs.
-class PublishedApplication {
-public:
-    explicit PublishedApplication(SldWorks::ISldWorks* application) {
-        SldAppWrapper::set(application);
-    }
-    ~PublishedApplication() { SldAppWrapper::reset(); }
-    PublishedApplication(const PublishedApplication&) = delete;
-    PublishedApplication& operator=(const PublishedApplication&) = delete;
-};
+using FolderState = std::map<std::string, std::pair<fs::file_time_type, std::uintmax_t>>;
 
-std::vector<GCodeProgram> buildPrograms(const ToolPathModel::ToolPath& toolPath, bool eachSegment) {
-    if (eachSegment) {
-        return buildSegmentPrograms(toolPath);
+FolderState folderState(const std::string& folder) {
+    FolderState state;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        state[entry.path().filename().string()] = {entry.last_write_time(ignored),
+                                                   entry.file_size(ignored)};
     }
-    return {buildToolPathProgram(toolPath)};
+    return state;
 }
 
-int writePrograms(const ToolPathModel::ToolPath& toolPath, const ExportArguments& arguments,
-                  std::ostream& out, std::ostream& err) {
-    try {
-        // Every program is built before the first file is written.
-        const std::vector<GCodeProgram> programs = buildPrograms(toolPath, arguments.eachSegment);
-        for (const GCodeProgram& program : programs) {
-            program.writeToFile(arguments.folder);
-            out << "Wrote " << arguments.folder << "/" << program.getName() << ".nc\n";
+// Files new or changed since `before`, by name: the clock may give files written one after
+// the other the same time.
+std::vector<std::string> writtenSince(const FolderState& before, const std::string& folder) {
+    std::vector<std::string> written;
+    for (const auto& [name, stamp] : folderState(folder)) {
+        const auto found = before.find(name);
+        if (found == before.end() || found->second != stamp) {
+            written.push_back(name);
         }
-    } catch (const std::exception& failure) {
-        err << "Error saving to file.\n" << failure.what() << "\n";
-        return refused;
-    } catch (...) {
-        err << "Error saving to file.\n";
+    }
+    return written;
+}
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Why the file cannot be written; empty when nothing stands in the way the host can see.
+std::string writeProblem(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (fs::is_directory(status)) {
+        return systemReason(EISDIR);
+    }
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const bool writable = fs::exists(status) ? ::access(file.c_str(), W_OK) == 0
+                                             : ::access(folder.c_str(), W_OK | X_OK) == 0;
+    return writable ? std::string() : systemReason(errno);
+}
+
+std::string folderProblem(const std::string& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!fs::exists(status)) {
+        return "The folder " + folder + " does not exist.";
+    }
+    if (!fs::is_directory(status)) {
+        return folder + " is not a folder.";
+    }
+    return {};
+}
+
+// The files the export writes, named as the add-in names them after the items of its tree:
+// the toolpath's name, or with each segment the toolpath's and the segment's names joined.
+std::vector<std::string> exportedNames(const std::vector<session::TreeLine>& tree,
+                                       bool eachSegment) {
+    std::vector<std::string> names;
+    std::string toolPath;
+    for (const session::TreeLine& line : tree) {
+        if (line.depth == 0) {
+            toolPath = line.text;
+            if (!eachSegment) {
+                names.push_back(toolPath);
+            }
+        } else if (line.depth == 1 && eachSegment) {
+            names.push_back(toolPath + "_" + line.text);
+        }
+    }
+    return names;
+}
+
+// What the host can tell of an export whose box reported an error: the host calls that
+// failed during it, and why the files it writes cannot be written.
+std::vector<std::string> hostDetail(session::UserSession& user, const CommandLine& line,
+                                    std::size_t callsBefore) {
+    std::vector<std::string> detail;
+    const std::vector<FailedCall>& calls = user.failedCalls();
+    for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+        detail.push_back("the host answered " + calls[i].member + " with " +
+                         resultText(calls[i].result));
+    }
+    std::vector<session::TreeLine> tree;
+    try {
+        tree = user.tree();
+    } catch (const session::ActionRefused&) {
+        return detail;
+    }
+    std::set<std::string> seen;
+    for (const std::string& name : exportedNames(tree, line.eachSegment)) {
+        const std::string file = line.folder + "/" + name + ".nc";
+        if (!seen.insert(name).second) {
+            detail.push_back("more than one program would be written to " + file);
+        } else if (const std::string problem = writeProblem(file); !problem.empty()) {
+            detail.push_back("cannot write " + file + ": " + problem);
+        }
+    }
+    return detail;
+}
+
+std::string textOf(const std::string& box) {
+    return box.substr(box.find(": ") + 2);
+}
+
+void print(const std::vector<std::string>& boxes, std::ostream& to) {
+    for (const std::string& box : boxes) {
+        to << textOf(box) << "\n";
+    }
+}
+
+std::string disabledReason(session::UserSession& user, const std::string& document) {
+    if (user.application().activeDocument()->model().storage.empty()) {
+        return "The document " + document + " holds no toolpath: there is nothing to export.";
+    }
+    return "The add-in finds no toolpath with segments in " + document +
+           ": there is nothing to export.";
+}
+
+int exportWith(session::UserSession& user, const CommandLine& line, std::ostream& out,
+               std::ostream& err) {
+    const char* callback = line.eachSegment ? "exportToolPathSegmentsToNC" : "exportToolPathToNC";
+    // Boxes the add-in showed while the document opened, such as an unreadable stored
+    // toolpath, come before the export's own.
+    std::vector<std::string> boxes = user.takeMessages();
+    if (!user.enabled(callback)) {
+        print(boxes, err);
+        err << disabledReason(user, line.operand) << "\n";
         return refused;
     }
-    out << "Toolpath successfully exported\n";
-    return exported;
+    const FolderState before = folderState(line.folder);
+    const std::size_t callsBefore = user.failedCalls().size();
+    user.answerFolderDialog(line.folder);
+    user.click(callback);
+    for (const std::string& name : writtenSince(before, line.folder)) {
+        out << "Wrote " << line.folder << "/" << name << "\n";
+    }
+    const std::vector<std::string> shown = user.takeMessages();
+    boxes.insert(boxes.end(), shown.begin(), shown.end());
+    if (shown.empty()) {
+        print(boxes, err);
+        err << "The export showed no message and wrote nothing.\n";
+        return refused;
+    }
+    // The last box is the outcome: the add-in shows "Information" only for success.
+    if (shown.back().rfind("Information: ", 0) == 0) {
+        print(boxes, out);
+        return exported;
+    }
+    print(boxes, err);
+    if (shown.back().rfind("Error: ", 0) == 0) {
+        for (const std::string& detail : hostDetail(user, line, callsBefore)) {
+            err << detail << "\n";
+        }
+    }
+    return refused;
 }
 
 } // namespace
 
-int runExport(const ExportArguments& arguments, std::ostream& out, std::ostream& err) {
-    const CComPtr<Application> application = Application::create();
-    const PublishedApplication published(application);
-
-    swhost::Document* opened = nullptr;
+int runExport(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    session::UserSession user(out);
+    const std::vector<std::string> failures = user.start();
+    for (const std::string& failure : failures) {
+        err << "swhost: " << failure << "\n";
+    }
     try {
-        opened = application->open(arguments.document);
-    } catch (const std::exception& failure) {
-        err << "Cannot open the document " << arguments.document << ": " << failure.what() << "\n";
+        if (const std::string problem = folderProblem(line.folder); !problem.empty()) {
+            err << problem << "\n";
+            return refused;
+        }
+        user.open(line.operand);
+        return exportWith(user, line, out, err);
+    } catch (const session::ActionRefused& failure) {
+        err << failure.what() << "\n";
         return refused;
     }
-
-    // Loading, then validating against the document, is what opening a document does.
-    SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(opened)};
-    document.loadToolPath();
-    document.notifyToolPathUpdated();
-
-    const ToolPathModel::ToolPath* toolPath = document.getToolPath();
-    if (toolPath == nullptr) {
-        err << "The document " << arguments.document
-            << " holds no toolpath: there is nothing to export.\n";
-        return refused;
-    }
-    if (toolPath->getSegmentCount() == 0) {
-        err << "The toolpath " << toolPath->getNameString()
-            << " has no segments: there is nothing to export.\n";
-        return refused;
-    }
-    if (ToolPathModel::isInvalidStatus(toolPath->getStatus())) {
-        err << "The toolpath tree contains errors. Correct them to correctly generate G-code.\n";
-        return refused;
-    }
-    if (!std::filesystem::is_directory(arguments.folder)) {
-        err << "The folder " << arguments.folder << " does not exist.\n";
-        return refused;
-    }
-    return writePrograms(*toolPath, arguments, out, err);
 }
 
 } // namespace swhost::cli

@@ -1,15 +1,18 @@
-// The export commands run from the command line: the document's stored toolpath is loaded and
-// validated as when the document opens, then written as the command would write it, with the
-// folder given in place of the folder dialog and the message boxes printed.
+// swhost export: the add-in's export command as a user runs it. The host starts its add-ins,
+// opens the document, asks the command's enable callback, clicks the flyout item (found by
+// its callback name) with the folder dialog answered by the given folder, and prints the
+// files written and the text of every message box the add-in showed. After a box that reports
+// an error comes the host's detail: the host calls that failed during the export, and each
+// file of the export that cannot be written, with the system's reason.
 #pragma once
 
-#include "cli/ExportArguments.h"
+#include "cli/CommandLine.h"
 
 #include <ostream>
 
 namespace swhost::cli {
 
-// 0 only when the files were written; the messages go to out, the failures to err.
-int runExport(const ExportArguments& arguments, std::ostream& out, std::ostream& err);
+// 0 only when the add-in's box reports success; the failures go to err.
+int runExport(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace swhost::cli

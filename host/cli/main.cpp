@@ -1,39 +1,95 @@
 // swhost: the simulated host run from the command line.
-#include "cli/ExportArguments.h"
+#include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
+#include "cli/ModuleRegistration.h"
+#include "cli/RegistryLocation.h"
+#include "cli/RunCommand.h"
+
+#include <com/Registry.h>
+
+#include <QString>
+#include <QtGlobal>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr int failed = 1;
 constexpr int usageError = 2;
 
 int usage() {
-    std::cerr << "usage: swhost export DOCUMENT --folder DIR [--each-segment]\n"
-                 "  Writes the toolpath stored in the host document DOCUMENT as G-code into the\n"
-                 "  existing folder DIR: one .nc file for the whole toolpath, or with\n"
-                 "  --each-segment one file per segment.\n";
+    std::cerr
+        << "usage: swhost register MODULE.so [--registry FILE]\n"
+           "       swhost unregister MODULE.so [--registry FILE]\n"
+           "       swhost export DOCUMENT --folder DIR [--each-segment] [--registry FILE]\n"
+           "       swhost run SCRIPT [--ledger] [--registry FILE]\n"
+           "  register, unregister: runs the module's own registration against the host's\n"
+           "    registry file.\n"
+           "  export: opens the host document and runs the add-in's export command on it,\n"
+           "    answering its folder dialog with the existing folder DIR: one .nc file for the\n"
+           "    whole toolpath, or with --each-segment one file per segment.\n"
+           "  run: carries out the user session the script describes; --ledger lists the\n"
+           "    host objects still held after it.\n"
+           "  The registry file is FILE, else $SWHOST_REGISTRY, else\n"
+           "  $XDG_CONFIG_HOME/swhost/registry.txt (~/.config when XDG_CONFIG_HOME is unset).\n";
     return usageError;
+}
+
+// The off-screen desktop's notices (no keyboard grab, no raise, no runtime folder) are not
+// what the user reads; only Qt's real failures are.
+void keepQtFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "swhost: " << message.toStdString() << "\n";
+    }
+}
+
+int run(const swhost::cli::CommandLine& line) {
+    using namespace swhost::cli;
+    const std::string registry = registryFile(line.registry);
+    const bool registering = line.command == "register" || line.command == "unregister";
+    if (registering) {
+        const std::filesystem::path folder = std::filesystem::path(registry).parent_path();
+        if (!folder.empty()) {
+            std::filesystem::create_directories(folder);
+        }
+    }
+    com::registry::useFile(registry);
+    if (registering) {
+        const bool adding = line.command == "register";
+        runRegistration(line.operand, adding ? Registration::Register : Registration::Unregister);
+        std::cout << (adding ? "Registered " : "Unregistered ") << line.operand
+                  << (adding ? " into " : " from ") << registry << "\n";
+        return 0;
+    }
+    if (line.command == "export") {
+        return runExport(line, std::cout, std::cerr);
+    }
+    return runSession(line.operand, line.ledger, std::cout, std::cerr);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.empty() || arguments.front() != "export") {
+    const auto line = swhost::cli::parseCommandLine({argv + 1, argv + argc});
+    if (!line) {
         return usage();
     }
-    const auto parsed = swhost::cli::parseExportArguments({arguments.begin() + 1, arguments.end()});
-    if (!parsed) {
-        return usage();
-    }
+    qInstallMessageHandler(keepQtFailures);
+    int status = failed;
     try {
-        return swhost::cli::runExport(*parsed, std::cout, std::cerr);
+        status = run(*line);
     } catch (const std::exception& failure) {
         std::cerr << "swhost: " << failure.what() << "\n";
-        return 1;
+        status = failed;
     }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "swhost: cannot write to standard output\n";
+        return failed;
+    }
+    return status;
 }

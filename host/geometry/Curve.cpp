@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace swhost::geometry {
 
@@ -48,6 +49,9 @@ public:
         const bool fits = deviation <= kAcceptFactor * tolerances_.chord &&
                           excess <= kAcceptFactor * tolerances_.length;
         if (fits || mid <= ta || mid >= tb) {
+            if (out_.size() == maxTessellationPoints) {
+                throw TessellationLimit();
+            }
             out_.push_back(pb);
             return;
         }
@@ -80,6 +84,10 @@ void checkTolerance(double tolerance) {
 }
 
 } // namespace
+
+TessellationLimit::TessellationLimit()
+    : std::length_error("A tessellation may give at most " + std::to_string(maxTessellationPoints) +
+                        " points.") {}
 
 std::vector<double> Curve::evenBreaks(double t0, double t1, double maxStep) {
     const int pieces = static_cast<int>(std::ceil((t1 - t0) / maxStep));

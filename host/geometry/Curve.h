@@ -2,9 +2,22 @@
 
 #include "geometry/Vec3.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <vector>
 
 namespace swhost::geometry {
+
+// No tessellation gives more points. A circle of 1 m at a chord tolerance of 1e-5 m takes about
+// 700 and one of 10 km about 70 000, so real parts stay far below it, while curves of absurd
+// size or tolerances near rounding end here, within bounded time and memory.
+constexpr std::size_t maxTessellationPoints = 100000;
+
+// The tolerances would need more than maxTessellationPoints points.
+class TessellationLimit : public std::length_error {
+public:
+    TessellationLimit();
+};
 
 struct CurvePoint {
     Vec3 point;
@@ -33,7 +46,8 @@ public:
     // last point) such that every chord lies within chordTolerance of the curve piece it
     // replaces and is shorter than that piece by at most lengthTolerance. A closed curve with
     // from == to is run once around. Throws std::invalid_argument for a tolerance that is not a
-    // positive number.
+    // positive number and TessellationLimit, before the points are all made, when they would be
+    // more than maxTessellationPoints.
     // The work is linear in the number of points given back; a line gives its two end points.
     std::vector<Vec3> tessellate(double chordTolerance, double lengthTolerance, const Vec3& from,
                                  const Vec3& to) const;

@@ -64,6 +64,8 @@ HRESULT Curve::GetTessPts(double ChordTolerance, double LengthTolerance, VARIANT
             points = curve().tessellate(ChordTolerance, LengthTolerance, from, to);
         } catch (const std::invalid_argument&) {
             return E_INVALIDARG;
+        } catch (const geometry::TessellationLimit&) {
+            return E_OUTOFMEMORY;
         }
         std::vector<double> flat;
         flat.reserve(3 * points.size());

@@ -24,7 +24,8 @@ public:
     HRESULT GetEndParams(double* Start, double* End, VARIANT_BOOL* IsClosed,
                          VARIANT_BOOL* IsPeriodic, VARIANT_BOOL* retval) override;
     // E_INVALIDARG for a tolerance that is not a positive number or points that are not three
-    // doubles.
+    // doubles; E_OUTOFMEMORY when the answer would hold more than
+    // geometry::maxTessellationPoints points.
     HRESULT GetTessPts(double ChordTolerance, double LengthTolerance, VARIANT StartPoint,
                        VARIANT EndPoint, VARIANT* retval) override;
 

@@ -40,10 +40,10 @@ protected:
         const auto fault = session_->faults.take(member);
         const HRESULT result = body();
         if (!fault) {
-            return result;
+            return noted(member, result);
         }
         (applyFault(fault->answer, outs), ...);
-        return fault->result;
+        return noted(member, fault->result);
     }
 
     // For members that keep what the caller gives them (a sink, a handler, a callback target)
@@ -55,13 +55,20 @@ protected:
         const auto fault = session_->faults.take(member);
         if (fault && (FAILED(fault->result) || fault->answer != Fault::Answer::Normal)) {
             (clearOut(outs), ...);
-            return fault->result;
+            return noted(member, fault->result);
         }
         const HRESULT result = body();
-        return fault ? fault->result : result;
+        return noted(member, fault ? fault->result : result);
     }
 
 private:
+    HRESULT noted(const char* member, HRESULT result) {
+        if (FAILED(result)) {
+            session_->failedCalls.push_back({member, result});
+        }
+        return result;
+    }
+
     template <class Out> static void clearOut(Out* out) {
         if (out != nullptr) {
             *out = Out{};

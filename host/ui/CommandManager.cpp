@@ -22,6 +22,15 @@ FlyoutGroup* CommandManager::flyout(LONG userId) const {
     return found == flyouts_.end() ? nullptr : found->second.p;
 }
 
+FlyoutGroup* CommandManager::flyoutWithCommand(LONG commandId) const {
+    for (const auto& [userId, group] : flyouts_) {
+        if (group->commandId() == commandId) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 HRESULT CommandManager::invoke(const com::WString& name, VARIANT* result) {
     if (!target_) {
         return DISP_E_UNKNOWNNAME;

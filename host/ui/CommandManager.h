@@ -27,6 +27,8 @@ public:
     std::vector<CommandTab*> tabs(LONG documentType) const;
     // Null when no group with this user id exists (never made or removed).
     FlyoutGroup* flyout(LONG userId) const;
+    // The group whose own button has the command id; null when there is none.
+    FlyoutGroup* flyoutWithCommand(LONG commandId) const;
 
     // The object whose methods the callbacks name; the host keeps it alive.
     void setCallbackTarget(IDispatch* target) { target_ = target; }

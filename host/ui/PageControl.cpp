@@ -53,6 +53,10 @@ void PageControl::addToSelection(IDispatch* object) {
     selection_.emplace_back(object);
 }
 
+bool PageControl::recoloured() const {
+    return backgroundColor_ != defaultColor(settings_.type);
+}
+
 bool PageControl::acceptsSelectionType(LONG selectionType) const {
     return filters_.empty() ||
            std::find(filters_.begin(), filters_.end(), selectionType) != filters_.end();

@@ -48,6 +48,8 @@ public:
 
     bool visible() const { return visible_; }
     LONG backgroundColor() const { return backgroundColor_; }
+    // The background is not the one a control of this type starts with.
+    bool recoloured() const;
     USHORT top() const { return top_; }
     LONG style() const { return style_; }
     const com::WString& text() const { return text_; }

@@ -6,6 +6,8 @@
 #include <com/Bstr.h>
 #include <com/Variant.h>
 
+#include <QWidget>
+
 #include <exception>
 #include <vector>
 
@@ -49,6 +51,11 @@ HRESULT ServerObject::QueryInterface(REFIID riid, void** object) {
         AddRef();
         return S_OK;
     }
+    if (riid == com::iidOf<IOleWindow>() && qobject_cast<QWidget*>(control_.data())) {
+        *object = static_cast<IOleWindow*>(this);
+        AddRef();
+        return S_OK;
+    }
     *object = nullptr;
     return E_NOINTERFACE;
 }
@@ -63,6 +70,19 @@ ULONG ServerObject::Release() {
         delete this;
     }
     return left;
+}
+
+HRESULT ServerObject::GetWindow(HWND* window) {
+    if (!window) {
+        return E_POINTER;
+    }
+    auto* widget = qobject_cast<QWidget*>(control_.data());
+    *window = widget ? reinterpret_cast<HWND>(widget->winId()) : nullptr;
+    return widget ? S_OK : E_FAIL;
+}
+
+HRESULT ServerObject::ContextSensitiveHelp(BOOL) {
+    return E_NOTIMPL;
 }
 
 HRESULT ServerObject::GetTypeInfoCount(UINT* count) {

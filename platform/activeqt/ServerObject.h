@@ -1,5 +1,6 @@
 // The COM object around one control: IUnknown and IDispatch, the dispatch interface also
-// answering the class's interface id. Calls by dispatch id reach the control's slots; an
+// answering the class's interface id, and IOleWindow for a widget, whose window a container
+// shows. Calls by dispatch id reach the control's slots; an
 // exception escaping a slot becomes DISP_E_EXCEPTION with its text in the EXCEPINFO. The
 // last Release deletes the control. The object keeps the server in use while it lives.
 #pragma once
@@ -7,13 +8,14 @@
 #include <activeqt/DispatchTable.h>
 
 #include <com/Dispatch.h>
+#include <win/OleWindow.h>
 
 #include <QObject>
 #include <QPointer>
 
 namespace qax {
 
-class ServerObject : public IDispatch {
+class ServerObject : public IDispatch, public IOleWindow {
 public:
     // Takes the control over; the count starts at 0.
     ServerObject(QObject* control, const IID& interfaceId);
@@ -31,6 +33,10 @@ public:
                           DISPID* ids) override;
     HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
                    VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override;
+
+    // The widget's window id as the handle.
+    HRESULT GetWindow(HWND* window) override;
+    HRESULT ContextSensitiveHelp(BOOL enterMode) override;
 
 private:
     ULONG references_ = 0;

@@ -168,17 +168,12 @@ TEST_F(BitmapHandler, AnUnknownResourceOrAMissingTemporaryFolderMakesNoFile) {
     EXPECT_EQ(path.m_str, nullptr);
 }
 
-TEST_F(BitmapHandler, AFailedSaveAnswersEFailAndLeavesTheEmptyFileUnlisted) {
+TEST_F(BitmapHandler, AFailedSaveAnswersEFailAndLeavesNoFileBehind) {
     com::test::failNextStreamCall(com::test::StreamCall::Write, E_FAIL);
     CComBSTR path;
     EXPECT_EQ(handler->CreateBitmapFileFromResource(110, &path), E_FAIL);
     EXPECT_EQ(path.m_str, nullptr);
-    const std::vector<std::string> left = files();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(fs::file_size(folder.file(left[0])), 0u);
-
-    EXPECT_EQ(handler->Dispose(), S_OK);
-    EXPECT_EQ(files(), left) << "the empty file was never listed";
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(BitmapHandler, NoMemoryForThePathIsTheClassLibrarysFailure) {
@@ -188,8 +183,7 @@ TEST_F(BitmapHandler, NoMemoryForThePathIsTheClassLibrarysFailure) {
                   [&] { handler->CreateBitmapFileFromResource(110, &path); }),
               E_OUTOFMEMORY);
     EXPECT_EQ(path.m_str, nullptr);
-    ASSERT_EQ(handler->Dispose(), S_OK);
-    EXPECT_EQ(files().size(), 1u) << "the named file was never listed";
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(BitmapHandler, ANullResultPointerIsRefused) {

@@ -1,6 +1,7 @@
 #include "AddinObjectFixture.h"
 
 #include "FileBytes.h"
+#include "ServerRegistration.h"
 #include "TestData.h"
 
 #include "addin/GCodeGeneratorIds.h"
@@ -20,8 +21,6 @@
 #include <QTreeView>
 #include <QWidget>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -29,27 +28,11 @@
 
 namespace AddinObjectTest {
 
-namespace {
-
-// Registers a server with its own entry point, as its installer does.
-void registerServer(const char* modulePath) {
-    void* module = dlopen(modulePath, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        throw std::runtime_error(dlerror());
-    }
-    auto entry = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    if (entry == nullptr || FAILED(entry())) {
-        throw std::runtime_error(std::string("cannot register ") + modulePath);
-    }
-}
-
-} // namespace
-
 void AddinObjectFixture::SetUp() {
     win::test::setTemporaryFolder(temporary.path());
     com::registry::useFile(folder.file("registry.txt"));
-    registerServer(PATH_TREE_VIEW_MODULE);
-    registerServer(PATH_ADDIN_MODULE);
+    TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
+    TestSupport::registerServer(PATH_ADDIN_MODULE);
     ASSERT_EQ(CoCreateInstance(CLSID_GCodeGenerator, nullptr, CLSCTX_INPROC_SERVER,
                                com::iidOf<SWPublished::ISwAddin>(),
                                reinterpret_cast<void**>(&addin.p)),
@@ -107,8 +90,12 @@ swhost::Document* AddinObjectFixture::openPartWithToolPath() {
 }
 
 std::string AddinObjectFixture::partFileWithToolPath(const std::string& name) {
+    return partFileWithStream(name, twoSegmentStream());
+}
+
+std::string AddinObjectFixture::partFileWithStream(const std::string& name,
+                                                   const std::string& bytes) {
     auto model = swhost::files::loadDocument(TestSupport::testData("storage/part.json"));
-    const std::string bytes = twoSegmentStream();
     model->storage[streamName].assign(bytes.begin(), bytes.end());
     swhost::files::saveDocument(*model, folder.file(name));
     return folder.file(name);
@@ -131,20 +118,31 @@ std::set<QWidget*> AddinObjectFixture::treeControls() {
     return found;
 }
 
-QStringList AddinObjectFixture::newTreeNames(const std::set<QWidget*>& before) {
+QTreeView* AddinObjectFixture::newTreeView(const std::set<QWidget*>& before) {
     std::vector<QWidget*> made;
     for (QWidget* control : treeControls()) {
         if (before.count(control) == 0) {
             made.push_back(control);
         }
     }
-    const auto* view = made.size() == 1 ? made.front()->findChild<QTreeView*>() : nullptr;
+    auto* view = made.size() == 1 ? made.front()->findChild<QTreeView*>() : nullptr;
     if (view == nullptr) {
         throw std::runtime_error("no single new tree control");
     }
+    made.front()->resize(300, 200);
+    made.front()->show();
+    QApplication::processEvents();
+    return view;
+}
+
+QStringList AddinObjectFixture::newTreeNames(const std::set<QWidget*>& before) {
+    return itemNames(newTreeView(before));
+}
+
+QStringList AddinObjectFixture::itemNames(const QTreeView* view, const QModelIndex& parent) {
     QStringList names;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        names << view->model()->index(row, 0).data().toString();
+    for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+        names << view->model()->index(row, 0, parent).data().toString();
     }
     return names;
 }
@@ -162,7 +160,8 @@ std::vector<std::string>
 AddinObjectFixture::heldSince(const swhost::Ledger::Snapshot& before) const {
     std::vector<std::string> held;
     for (const std::string& change : application->session().ledger.changesSince(before)) {
-        const bool hostsOwn = change == "CommandTab: 0 -> 1 references" ||
+        const bool hostsOwn = change == "CommandManager: 0 -> 1 references" ||
+                              change == "CommandTab: 0 -> 1 references" ||
                               change == "CommandTabBox: 0 -> 1 references" ||
                               change == "FeatureManagerTab: 0 -> 1 references";
         if (!hostsOwn) {

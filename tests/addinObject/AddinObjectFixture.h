@@ -12,7 +12,9 @@
 #include <atl/ComPtr.h>
 #include <sldworks/SldWorks.h>
 
+#include <QModelIndex>
 #include <QStringList>
+#include <QTreeView>
 #include <QWidget>
 
 #include <set>
@@ -40,18 +42,25 @@ protected:
     swhost::Document* openPartWithToolPath();
     // A file of the test's folder holding the part with the two-segment toolpath stored.
     std::string partFileWithToolPath(const std::string& name);
+    // The same with the bytes stored as the toolpath stream.
+    std::string partFileWithStream(const std::string& name, const std::string& bytes);
     // The bytes of the toolpath stream the document holds now.
     static std::string storedBytes(swhost::Document* document);
 
     // The tree controls alive; a project keeps its control until disconnect.
     static std::set<QWidget*> treeControls();
-    // The names of the top items of the one tree control made since `before`; throws when
-    // there is none or more than one.
+    // The view of the one tree control made since `before`, shown at a size its context menus
+    // can be used at; throws when there is none or more than one.
+    static QTreeView* newTreeView(const std::set<QWidget*>& before);
+    // The names of the top items of that control's tree.
     static QStringList newTreeNames(const std::set<QWidget*>& before);
+    // The names of the items under the parent, the top items for an invalid index.
+    static QStringList itemNames(const QTreeView* view, const QModelIndex& parent = {});
     // The files the add-in left in its temporary folder.
     std::vector<std::string> temporaryFiles() const;
     // The host objects new or changed since `before`, but for those only the host holds: the
-    // command tabs, which outlive a connection, and the feature-manager tabs it has deleted.
+    // command manager it makes for a cookie on first use, the command tabs, which outlive a
+    // connection, and the feature-manager tabs it has deleted.
     std::vector<std::string> heldSince(const swhost::Ledger::Snapshot& before) const;
     // Whether any sink is advised on the source's point for the events.
     static bool advised(const swhost::events::EventSource& source, const IID& events);

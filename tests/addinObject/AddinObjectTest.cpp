@@ -164,6 +164,8 @@ TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks)
                                      Fault::failure(E_FAIL));
          }},
         {"revision beyond 16 bits", true, [&] { application->setRevision("32768.0"); }},
+        {"document events", true,
+         [&] { session().faults.inject("IConnectionPoint::Advise", Fault::failure(E_FAIL)); }},
         // The document's sink is advised first and passes.
         {"application events", true,
          [&] {
@@ -180,6 +182,10 @@ TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks)
 
         step.arrange();
         EXPECT_FALSE(connect());
+        // Under ASan, a sink that a failed advise kept would be called here after it was freed.
+        if (document != nullptr) {
+            document->rebuild();
+        }
 
         EXPECT_EQ(commands().flyout(1), nullptr);
         EXPECT_FALSE(advised(application->events(), SldWorks::DIID_DSldWorksEvents));
@@ -187,10 +193,7 @@ TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks)
             EXPECT_TRUE(document->modelViewManager().openTabs().empty());
             EXPECT_FALSE(advised(document->events(), SldWorks::DIID_DPartDocEvents));
         }
-        for (const std::string& file : temporaryFiles()) {
-            EXPECT_EQ(std::filesystem::file_size(temporary.file(file)), 0u)
-                << file << ": only the empty file of a failed icon write may stay";
-        }
+        EXPECT_EQ(temporaryFiles(), std::vector<std::string>{}) << "no icon file may stay";
         EXPECT_FALSE(disconnect());
         EXPECT_EQ(heldSince(before), std::vector<std::string>{});
 

@@ -23,6 +23,10 @@ namespace TestSupport {
 // The backgrounds the host shows: a control the page marks invalid, and one it does not.
 constexpr LONG invalidLook = 0x7272FA;
 constexpr LONG windowColor = 0xFFFFFF;
+// The options the page holder gives its pages: OK, Cancel, and the page stays open.
+constexpr LONG holderPageOptions = SldWorks::swPropertyManager_OkayButton |
+                                   SldWorks::swPropertyManager_CancelButton |
+                                   SldWorks::swPropertyManager_LockedPage;
 
 class HostPageFixture : public HostApplication {
 protected:

@@ -1,4 +1,5 @@
 #include "toolPathModel/gcode/GCodeProgram.h"
+#include "toolPathModel/gcode/ProgramFiles.h"
 
 #include "FileBytes.h"
 #include "MathApplication.h"
@@ -9,8 +10,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/resource.h>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -197,13 +201,137 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedTarget{"FolderWithNul", std::string("new\0x", 5), "Toolpath"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(GCodeFileTest, WriteErrorAfterASuccessfulOpenIsReported) {
-    std::filesystem::create_symlink("/dev/full", folder.file("Toolpath.nc"));
+// Files of this process may grow to `bytes` only, as on a disk that fills up; writing beyond
+// fails instead of raising the signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(GCodeFileTest, WriteErrorAfterASuccessfulOpenIsReportedAndThePreviousFileKept) {
+    std::ofstream(folder.file("Toolpath.nc")) << "previous";
+    GCodeProgram made = program();
+    made.setSegmentPoints(
+        pathAlong(std::vector<std::array<double, 3>>(500, {0.01, 0.02, 0}), Vector(0, 0, 1)));
+    made.addFeedMoves(0.05);
     try {
-        finished().writeToFile(folder.path());
+        const FileSizeLimit full(4096);
+        made.writeToFile(folder.path());
         FAIL() << "the full disk went unnoticed";
     } catch (const Utils::Failed& failure) {
         EXPECT_EQ(failure.what(), "Failed to write file. Path to file " + folder.path());
+    }
+    EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{folder.file("Toolpath.nc")});
+    EXPECT_EQ(readBytes(folder.file("Toolpath.nc")), "previous");
+}
+
+TEST_F(GCodeFileTest, SetOfProgramsIsWrittenWholeAndLeavesNoTemporaryFile) {
+    std::ofstream(folder.file("First.nc")) << "previous";
+    const std::vector<GCodeProgram> programs{finished("First"), finished("Second")};
+    writeProgramFiles(programs, folder.path());
+    EXPECT_EQ(contentsOf(folder.path()),
+              (std::vector<std::string>{folder.file("First.nc"), folder.file("Second.nc")}));
+    EXPECT_EQ(readBytes(folder.file("First.nc")), crLfText(programs[0].getLines()));
+    EXPECT_EQ(readBytes(folder.file("Second.nc")), crLfText(programs[1].getLines()));
+}
+
+struct RefusedSet {
+    const char* what;
+    std::vector<std::string> names;
+    std::string message;
+
+    friend void PrintTo(const RefusedSet& set, std::ostream* out) { *out << set.what; }
+};
+
+class RefusedSetTest : public GCodeFileTest, public ::testing::WithParamInterface<RefusedSet> {};
+
+TEST_P(RefusedSetTest, NoFileOfTheSetIsWrittenAndTheFolderStaysAsItWas) {
+    std::ofstream(folder.file("First.nc")) << "previous";
+    std::filesystem::create_directory(folder.file("Folder.nc"));
+    const std::vector<std::string> before = contentsOf(folder.path());
+    std::vector<GCodeProgram> programs;
+    for (const std::string& name : GetParam().names) {
+        programs.push_back(finished(name));
+    }
+    try {
+        writeProgramFiles(programs, folder.path());
+        FAIL() << "the set was written";
+    } catch (const Utils::Failed& failure) {
+        EXPECT_EQ(failure.what(), GetParam().message == "open"
+                                      ? "Failed to open file. Path to file " + folder.path()
+                                      : GetParam().message);
+    }
+    EXPECT_EQ(contentsOf(folder.path()), before);
+    EXPECT_EQ(readBytes(folder.file("First.nc")), "previous");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GCodeFile, RefusedSetTest,
+    ::testing::Values(
+        RefusedSet{"SharedName",
+                   {"First", "Plate_Slot", "Plate_Slot"},
+                   "Two programs are named \"Plate_Slot\": one file would replace the other. No "
+                   "file was written."},
+        RefusedSet{"SecondNameLeavesTheFolder", {"First", "sub/Second"}, "open"},
+        RefusedSet{"SecondNameTooLong", {"First", std::string(253, 'n')}, "open"},
+        RefusedSet{"SecondTargetIsAFolder", {"First", "Folder"}, "open"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GCodeProgramTest, MoveThatIsNotAFiniteNumberIsRefusedNamingTheProgram) {
+    const struct {
+        const char* what;
+        std::function<void(GCodeProgram&)> move;
+    } cases[] = {
+        {"clearance height overflowing",
+         [](GCodeProgram& made) {
+             made.setClearanceHeight(1e308);
+             made.addClearanceApproach();
+         }},
+        {"tool height overflowing",
+         [](GCodeProgram& made) {
+             made.setToolHeight(-1e308);
+             made.addPlunge();
+         }},
+        {"feed overflowing", [](GCodeProgram& made) { made.addFeedMoves(1e308); }},
+        {"position overflowing",
+         [this](GCodeProgram& made) {
+             made.setSegmentPoints(pathAlong({{1e308, 0, 0}}, Vector(0, 0, 1)));
+             made.addRetract();
+         }},
+        {"free speed not a number",
+         [](GCodeProgram& made) {
+             made.setFreeMovementSpeed(std::nan(""));
+             made.addRetract();
+         }},
+    };
+    for (const auto& c : cases) {
+        GCodeProgram made = program("Plate");
+        made.setSegmentPoints(pathAlong({{0.01, 0.02, 0}}, Vector(0, 0, 1)));
+        try {
+            c.move(made);
+            ADD_FAILURE() << c.what << " was written";
+        } catch (const Utils::Failed& failure) {
+            EXPECT_STREQ(failure.what(), "Failed to add a move to the program Plate: a coordinate "
+                                         "or the feed is not a finite number.")
+                << c.what;
+        }
+        EXPECT_THAT(made.getLines(), ElementsAreArray(header)) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "toolPathModel/gcode/ProgramBuilding.h"
 
 #include "FileBytes.h"
+#include "GoldenFile.h"
 #include "HostToolPath.h"
 #include "TempFolder.h"
 #include "TestData.h"
@@ -39,8 +40,11 @@ protected:
         program.writeToFile(folder.path());
         return readBytes(folder.file(program.getName() + ".nc"));
     }
-    static std::string golden(const std::string& name) {
-        return readBytes(testData("gcode/" + name));
+    // The worked example's programs, written by hand.
+    static ::testing::AssertionResult matchesReference(const std::string& actual,
+                                                       const std::string& name) {
+        return TestSupport::matchesGolden(actual, testData("gcode/" + name),
+                                          TestSupport::Golden::HandMade);
     }
 
     TempFolder folder;
@@ -48,17 +52,17 @@ protected:
 
 TEST_F(ProgramBuildingTest, WorkedExampleComesOutByteForByte) {
     const auto path = toolPath({contour(), second()});
-    EXPECT_EQ(written(buildToolPathProgram(path)), golden("Toolpath.nc"));
+    EXPECT_TRUE(matchesReference(written(buildToolPathProgram(path)), "Toolpath.nc"));
 
     const std::vector<GCodeProgram> programs = buildSegmentPrograms(path);
     ASSERT_EQ(programs.size(), 2u);
-    EXPECT_EQ(written(programs[0]), golden("Toolpath_Contour.nc"));
-    EXPECT_EQ(written(programs[1]), golden("Toolpath_Second.nc"));
+    EXPECT_TRUE(matchesReference(written(programs[0]), "Toolpath_Contour.nc"));
+    EXPECT_TRUE(matchesReference(written(programs[1]), "Toolpath_Second.nc"));
 }
 
 TEST_F(ProgramBuildingTest, SegmentWithoutPathPointsIsLeftOutAndTheNextIsApproachedFromClearance) {
     const auto path = toolPath({empty(), contour(), empty(), second()});
-    EXPECT_EQ(written(buildToolPathProgram(path)), golden("Toolpath.nc"));
+    EXPECT_TRUE(matchesReference(written(buildToolPathProgram(path)), "Toolpath.nc"));
 
     const std::vector<GCodeProgram> programs = buildSegmentPrograms(path);
     ASSERT_EQ(programs.size(), 2u);

@@ -34,7 +34,10 @@ public:
             },
             retval);
     }
-    HRESULT DeleteView(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    HRESULT DeleteView(VARIANT_BOOL* retval) override {
+        return answer(
+            "IFeatMgrView::DeleteView", [] { return E_NOTIMPL; }, retval);
+    }
 
     IUnknown* control = nullptr;
 };
@@ -61,6 +64,27 @@ TEST_F(FaultInjection, ChosenResultHoldsForTheNextCallsOnlyAndInOrder) {
     LONG mark = 0;
     EXPECT_EQ(data->get_Mark(&mark), S_OK);
     EXPECT_EQ(mark, 32);
+}
+
+TEST_F(FaultInjection, EveryFailureAnsweredIsNotedWithItsMemberInOrder) {
+    CComPtr<SldWorks::ISelectData> data(new SelectData(session));
+    CComPtr<FakeTabView> view(new FakeTabView(session));
+    session->faults.inject("ISelectData::put_Mark", Fault::failure(S_FALSE));
+    session->faults.inject("ISelectData::put_Mark", Fault::failure(E_FAIL));
+
+    VARIANT_BOOL deleted = VARIANT_FALSE;
+    EXPECT_EQ(data->put_Mark(1), S_FALSE);
+    EXPECT_EQ(view->DeleteView(&deleted), E_NOTIMPL);
+    EXPECT_EQ(data->put_Mark(2), E_FAIL);
+    EXPECT_EQ(data->put_Mark(3), S_OK);
+
+    std::vector<std::pair<std::string, HRESULT>> noted;
+    for (const FailedCall& call : session->failedCalls) {
+        noted.emplace_back(call.member, call.result);
+    }
+    EXPECT_EQ(noted,
+              (std::vector<std::pair<std::string, HRESULT>>{{"IFeatMgrView::DeleteView", E_NOTIMPL},
+                                                            {"ISelectData::put_Mark", E_FAIL}}));
 }
 
 TEST_F(FaultInjection, NullObjectReleasesWhatTheMemberHandedOut) {

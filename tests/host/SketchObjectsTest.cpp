@@ -132,6 +132,16 @@ TEST_F(SketchObjects, TessellationRunsFromTheGivenStartToTheGivenEnd) {
               E_INVALIDARG);
 }
 
+TEST_F(SketchObjects, TessellationBeyondThePointLimitAnswersAFailure) {
+    Document* part = open("part-with-sketch.json");
+    const auto arc = curveOf(segmentsOf(object<ISketch>(part, {3}))[1]);
+    CComVariant refused;
+    EXPECT_EQ(
+        arc->GetTessPts(1e-5, 1e-300, arrayOf({0.02, 0, 0}), arrayOf({0.02, 0.01, 0}), &refused),
+        E_OUTOFMEMORY);
+    EXPECT_EQ(refused.vt, VT_EMPTY);
+}
+
 TEST_F(SketchObjects, ClosedCurvesGoOnceAroundFromTheirSeam) {
     Document* curves = open("host/curves.json");
     const auto segments = segmentsOf(object<ISketch>(curves, {2}));

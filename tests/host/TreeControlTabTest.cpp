@@ -1,6 +1,7 @@
 // The real tree control hosted in a tab: its module registered into a registry file and
 // loaded by the host through that registration, as the add-in's host does.
 #include "HostApplication.h"
+#include "ServerRegistration.h"
 #include "TempFolder.h"
 
 #include <atl/ComBSTR.h>
@@ -8,28 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-
 using namespace swhost;
 
 namespace {
 
 constexpr IID treeInterface = com::makeGuid("E1FFE80A-C85F-4258-A6C6-7CEA50CD2496");
-
-// Registers the module with its own entry point, into the registry file.
-void registerTreeControl(const std::string& registryFile) {
-    com::registry::useFile(registryFile);
-    void* module = dlopen(PATH_TREE_VIEW_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        throw std::runtime_error(dlerror());
-    }
-    auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    if (registerServer == nullptr || FAILED(registerServer())) {
-        throw std::runtime_error("the tree control does not register");
-    }
-}
 
 class TreeControlTab : public TestSupport::HostApplication {
 protected:
@@ -39,7 +23,8 @@ protected:
 };
 
 TEST_F(TreeControlTab, TheRegisteredTreeControlIsLoadedForTheTabAndAnswersItsInterface) {
-    registerTreeControl(folder.file("registry.txt"));
+    com::registry::useFile(folder.file("registry.txt"));
+    TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
     Document* document = open("part-with-sketch.json");
     CComPtr<SldWorks::IModelViewManager> manager;
     ASSERT_EQ(document->get_ModelViewManager(&manager), S_OK);

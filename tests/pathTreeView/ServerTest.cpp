@@ -6,6 +6,7 @@
 #include "utils/IToolPathCB.h"
 
 #include <com/Registry.h>
+#include <win/OleWindow.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QMetaClassInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace PathTreeViewTest;
 using ::testing::HasSubstr;
@@ -73,6 +75,24 @@ TEST(ControlServer, ControlAnswersItsInterfaceIdIDispatchAndIUnknownAsOneObject)
     EXPECT_EQ(control->QueryInterface(com::iidOf<IUnknown>(), nullptr), E_POINTER);
     control->Release();
     control->Release();
+}
+
+TEST(ControlServer, ControlGivesItsWidgetsWindowThroughIOleWindow) {
+    CComPtr<IDispatch> control = ServerModule::loaded().createControl();
+    CComPtr<IOleWindow> window;
+    ASSERT_EQ(
+        control->QueryInterface(com::iidOf<IOleWindow>(), reinterpret_cast<void**>(&window.p)),
+        S_OK);
+    HWND handle = nullptr;
+    ASSERT_EQ(window->GetWindow(&handle), S_OK);
+    const QWidget* widget = QWidget::find(reinterpret_cast<WId>(handle));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_STREQ(widget->metaObject()->className(), "ToolPathTree");
+    EXPECT_EQ(window->GetWindow(nullptr), E_POINTER);
+    CComPtr<IUnknown> identity;
+    ASSERT_EQ(window->QueryInterface(com::iidOf<IUnknown>(), reinterpret_cast<void**>(&identity.p)),
+              S_OK);
+    EXPECT_EQ(static_cast<void*>(identity.p), static_cast<void*>(control.p));
 }
 
 TEST(ControlServer, FactoryRefusesAggregation) {

@@ -14,6 +14,7 @@
 
 #include <com/HResult.h>
 #include <sldworks/Events.h>
+#include <win/DesktopJournal.h>
 #include <win/TemporaryFiles.h>
 
 #include <boost/numeric/conversion/cast.hpp>
@@ -106,6 +107,34 @@ TEST_F(ProjectTest, LoadAndShowPutsTheStoredToolPathIntoTheTree) {
     project->loadAndShow();
 
     EXPECT_THAT(names(), ElementsAre("Roughing"));
+}
+
+TEST_F(ProjectTest, AnUnreadableStoredToolPathIsToldOnceUntilAReadableLoad) {
+    const com::WString notice = u"The toolpath stored in this document could not be read. It is "
+                                u"kept unchanged in the document until you create a new toolpath.";
+    storeInPart("Roughing");
+    openProject(hostDocument);
+    win::desktopJournal().clear();
+    const CComPtr<IDispatch> partSink = sink(hostDocument, SldWorks::DIID_DPartDocEvents);
+    const auto boxes = [] {
+        std::vector<std::pair<com::WString, com::WString>> shown;
+        for (const auto& box : win::desktopJournal().messageBoxes) {
+            shown.emplace_back(box.caption.value_or(u""), box.text.value_or(u""));
+        }
+        return shown;
+    };
+
+    session().faults.inject("IModelDoc2::IGet3rdPartyStorage", Fault::failure(E_FAIL));
+    project->loadAndShow();
+    session().faults.inject("IModelDoc2::IGet3rdPartyStorage", Fault::failure(E_FAIL));
+    ASSERT_EQ(invoke(partSink, 8), S_OK);
+    EXPECT_THAT(boxes(), ElementsAre(std::make_pair(com::WString(u"Warning"), notice)));
+
+    ASSERT_EQ(invoke(partSink, 8), S_OK);
+    ASSERT_THAT(names(), ElementsAre("Roughing"));
+    session().faults.inject("IModelDoc2::IGet3rdPartyStorage", Fault::failure(E_FAIL));
+    ASSERT_EQ(invoke(partSink, 8), S_OK);
+    EXPECT_EQ(boxes().size(), 2u);
 }
 
 TEST_F(ProjectTest, SaveEventWritesTheProjectsToolPathIntoTheDocument) {

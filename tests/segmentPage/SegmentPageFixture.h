@@ -54,8 +54,8 @@ public:
 // Control ids in page order.
 enum Control : LONG { name, sketch, startPoint, useSharedTcpSpeed, tcpSpeed, flip };
 
-constexpr LONG sketchType = 9;
-constexpr LONG sketchPointType = 25;
+constexpr LONG sketchType = SldWorks::swSelSKETCHES;
+constexpr LONG sketchPointType = SldWorks::swSelEXTSKETCHPOINTS;
 using TestSupport::invalidLook;
 
 class SegmentPageFixture : public TestSupport::HostPageFixture {
@@ -66,7 +66,7 @@ protected:
     using Handler = ATL::CComObject<Ui::Details::TPSegmentPropertyPageHandler>;
 
     void SetUp() override {
-        makePage(handler, page, u"Segment", 7);
+        makePage(handler, page, u"Segment", TestSupport::holderPageOptions);
         ASSERT_TRUE(page);
         handler->createControls(page, &document);
         handler->setController(controller);

@@ -1,10 +1,10 @@
 // A host application with the storage test part open, the document object over it, and the
 // toolpath the tests store: a coordinate system, segment A without and segment B with a start
-// point. Also the stream that toolpath is stored as, and helpers to craft damaged copies.
+// point; the stream it is stored as and the crafting helpers come with it (StoredStreams.h).
 #pragma once
 
 #include "HostApplication.h"
-#include "TestData.h"
+#include "StoredStreams.h"
 
 #include "swImplementation/Document.h"
 #include "swImplementation/StorageStreamName.h"
@@ -14,38 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file.good()) << path;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The stream as stored for the sample toolpath.
-inline std::string goldenStream() {
-    return readFile(TestSupport::testData("storage/toolpath-two-segments.stream"));
-}
-
-// The text with the first occurrence of the token replaced.
-inline std::string replaced(std::string text, const std::string& token, const std::string& by) {
-    const std::size_t at = text.find(token);
-    EXPECT_NE(at, std::string::npos) << token;
-    return at == std::string::npos ? text : text.replace(at, token.size(), by);
-}
-
-// The 28-byte header in front of the archive, with any version.
-inline std::string versionHeader(std::int64_t version) {
-    std::string bytes = "PelkoDocumentVersion";
-    for (int i = 0; i < 8; ++i) {
-        bytes += static_cast<char>((static_cast<std::uint64_t>(version) >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
 
 class StorageFixture : public TestSupport::HostApplication {
 protected:

@@ -1,3 +1,4 @@
+#include "GoldenFile.h"
 #include "StorageFixture.h"
 #include "TempFolder.h"
 
@@ -53,7 +54,8 @@ void expectSameValues(const ToolPath& read, const ToolPath& written) {
 TEST_F(StorageFixture, SavedStreamIsTheHeaderAndTheArchiveByteForByte) {
     document.setToolPath(sampleToolPath());
     document.saveToolPath();
-    EXPECT_EQ(stream(), readFile(testData("storage/toolpath-two-segments.stream")));
+    EXPECT_TRUE(
+        TestSupport::matchesGolden(stream(), testData("storage/toolpath-two-segments.stream")));
     EXPECT_EQ(requests(), 1);
     EXPECT_EQ(releases(), 1);
 }

@@ -46,8 +46,6 @@ Craft cutAt(std::size_t length) {
     return [length](const std::string& golden) { return golden.substr(0, length); };
 }
 
-const std::size_t behindArchiveHeader = 28 + std::string("22 serialization::archive 18 ").size();
-
 constexpr LoadOutcome loaded = LoadOutcome::Loaded;
 constexpr LoadOutcome unreadable = LoadOutcome::Unreadable;
 

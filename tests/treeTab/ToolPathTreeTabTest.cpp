@@ -33,28 +33,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class ToolPathTreeTabTest : public TreeTabFixture {
+class ToolPathTreeTabTest : public FollowingTabFixture {
 protected:
-    void SetUp() override {
-        TreeTabFixture::SetUp();
-        win::test::setTemporaryFolder(icons.path());
-        // As the project does: the tree follows the document's toolpath.
-        document.setToolPathChangedCallback(
-            [this](ToolPathModel::ToolPath* toolPath) { tab->resetToolPath(toolPath); });
-        document.setToolPathUpdatedCallback([this] { tab->updateView(); });
-    }
-    void TearDown() override {
-        tab.reset();
-        win::test::setTemporaryFolder("");
-        TreeTabFixture::TearDown();
-    }
-
-    void makeTab() {
-        const QSet<QWidget*> before = controlWidgets();
-        tab = std::make_unique<ToolPathTreeTab>(0, hostApplication(), &document,
-                                                CComPtr<SldWorks::IModelDoc2>(hostDocument));
-        view = newControlView(before);
-    }
     // The text of the failure that making the tab ends with.
     std::string failureMakingTab() {
         try {
@@ -66,17 +46,7 @@ protected:
         return "made";
     }
 
-    CComPtr<SldWorks::ISldWorks> hostApplication() const {
-        return CComPtr<SldWorks::ISldWorks>(application.p);
-    }
     swhost::ModelViewManager& tabs() const { return hostDocument->modelViewManager(); }
-    IDispatch* tabControl() const {
-        IToolPathTree* tree = nullptr;
-        tabs().openTabs().back()->control()->QueryInterface(com::iidOf<IToolPathTree>(),
-                                                            reinterpret_cast<void**>(&tree));
-        tree->Release();
-        return tree;
-    }
     std::vector<std::string> iconFiles() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(icons.path())) {
@@ -89,9 +59,6 @@ protected:
             return c.rfind(kind + ":", 0) == 0;
         }));
     }
-
-    TestSupport::TempFolder icons;
-    std::unique_ptr<ToolPathTreeTab> tab;
 };
 
 TEST_F(ToolPathTreeTabTest, TheTabHostsTheControlWithItsTitleAndIconAndBothPagesBeforeEither) {

@@ -1,11 +1,10 @@
 // The tree tab following the document's toolpath as a project wires them, with the real tree
-// control: a load that leaves no toolpath, and names beyond the Basic Multilingual Plane
-// typed into a page or stored by older versions.
+// control: loads that leave no toolpath, a damaged stream among them, and names beyond the
+// Basic Multilingual Plane typed into a page or stored by older versions.
 #include "TreeTabFixture.h"
 
-#include "FileBytes.h"
 #include "ShowsResource.h"
-#include "TestData.h"
+#include "StoredStreams.h"
 
 #include "addin/IToolPathTree.h"
 #include "addin/ToolPathTreeTab.h"
@@ -34,43 +33,19 @@ const std::string grinning = "\xF0\x9F\x98\x80";
 const std::string grinningInSixBytes = "\xED\xA0\xBD\xED\xB8\x80";
 const QString grinningShown = QString::fromUtf16(u"\U0001F600");
 
-class TreeFollowsTheDocumentTest : public TreeTabFixture {
+class TreeFollowsTheDocumentTest : public FollowingTabFixture {
 protected:
     void SetUp() override {
-        TreeTabFixture::SetUp();
-        win::test::setTemporaryFolder(icons.path());
-        document.setToolPathChangedCallback(
-            [this](ToolPathModel::ToolPath* toolPath) { tab->resetToolPath(toolPath); });
-        document.setToolPathUpdatedCallback([this] { tab->updateView(); });
-        const QSet<QWidget*> before = controlWidgets();
-        tab = std::make_unique<ToolPathTreeTab>(0, CComPtr<SldWorks::ISldWorks>(application.p),
-                                                &document,
-                                                CComPtr<SldWorks::IModelDoc2>(hostDocument));
-        view = newControlView(before);
-    }
-    void TearDown() override {
-        tab.reset();
-        win::test::setTemporaryFolder("");
-        TreeTabFixture::TearDown();
+        FollowingTabFixture::SetUp();
+        makeTab();
     }
 
-    IDispatch* tabControl() const {
-        IToolPathTree* tree = nullptr;
-        hostDocument->modelViewManager().openTabs().back()->control()->QueryInterface(
-            com::iidOf<IToolPathTree>(), reinterpret_cast<void**>(&tree));
-        tree->Release();
-        return tree;
-    }
     std::string stored() const {
         const auto& bytes = hostDocument->model().storage.at(storageName);
         return std::string(bytes.begin(), bytes.end());
     }
     void store(const std::string& bytes) {
         hostDocument->model().storage[storageName].assign(bytes.begin(), bytes.end());
-    }
-    static std::string storedTwoSegments() {
-        return TestSupport::readBytes(
-            TestSupport::testData("storage/toolpath-two-segments.stream"));
     }
     // As a project loads the document's toolpath at a storage event or a reload.
     void loadAndShow() {
@@ -84,25 +59,26 @@ protected:
         view->window()->grab();
     }
     QVariant iconOf(const QModelIndex& index) const { return index.data(Qt::DecorationRole); }
-
-    TestSupport::TempFolder icons;
-    std::unique_ptr<ToolPathTreeTab> tab;
 };
 
+// A stream saved without a toolpath, and one damaged after the held toolpath was deleted.
 TEST_F(TreeFollowsTheDocumentTest, ALoadThatLeavesNoToolpathEmptiesTheTreeBeforeTheNextRepaint) {
     document.saveToolPath();
     const std::string savedWithoutToolPath = stored();
-    store(storedTwoSegments());
-    loadAndShow();
-    ASSERT_THAT(names(item(0)), ElementsAre("A", "B"));
-    repaint();
+    for (const std::string& leavingNone :
+         {savedWithoutToolPath, goldenStream().substr(0, behindArchiveHeader + 12)}) {
+        store(goldenStream());
+        loadAndShow();
+        ASSERT_THAT(names(item(0)), ElementsAre("A", "B"));
+        repaint();
 
-    store(savedWithoutToolPath);
-    loadAndShow();
-    ASSERT_EQ(document.getToolPath(), nullptr);
-    repaint();
-    EXPECT_THAT(names(), IsEmpty());
-    EXPECT_THAT(choose(QModelIndex(), ""), ElementsAre("Add Toolpath"));
+        store(leavingNone);
+        loadAndShow();
+        ASSERT_EQ(document.getToolPath(), nullptr);
+        repaint();
+        EXPECT_THAT(names(), IsEmpty());
+        EXPECT_THAT(choose(QModelIndex(), ""), ElementsAre("Add Toolpath"));
+    }
 }
 
 TEST_F(TreeFollowsTheDocumentTest, ASegmentNamedBeyondSixteenBitsOnItsPageIsShownIconedAndRemoved) {
@@ -139,7 +115,7 @@ TEST_F(TreeFollowsTheDocumentTest, AToolpathNamedBeyondSixteenBitsOnItsPageIsRem
 }
 
 TEST_F(TreeFollowsTheDocumentTest, NamesStoredInSixBytesAreShownRemovedAndSavedInFour) {
-    std::string older = storedTwoSegments();
+    std::string older = goldenStream();
     const std::string segmentA = " 1 A ";
     older.replace(older.find(segmentA), segmentA.size(), " 6 " + grinningInSixBytes + " ");
     store(older);

@@ -1,42 +1,27 @@
 #include "TreeTabFixture.h"
 
+#include "ServerRegistration.h"
+#include "TreeMenu.h"
+
+#include "addin/IToolPathTree.h"
+#include "objects/FeatureManagerTab.h"
+#include "objects/ModelViewManager.h"
 #include "ui/AddSegmentController.h"
 #include "ui/AddToolPathController.h"
 #include "ui/PageControl.h"
 
 #include <com/Registry.h>
+#include <win/TemporaryFiles.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
-
-#include <dlfcn.h>
 
 #include <stdexcept>
 
 namespace TreeTabTest {
 
-namespace {
-
-// Registers the control's module with its own entry point, into the registry file.
-void registerTreeControl(const std::string& registryFile) {
-    com::registry::useFile(registryFile);
-    void* module = dlopen(PATH_TREE_VIEW_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        throw std::runtime_error(dlerror());
-    }
-    auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    if (registerServer == nullptr || FAILED(registerServer())) {
-        throw std::runtime_error("the tree control does not register");
-    }
-}
-
-} // namespace
-
 void TreeTabFixture::SetUp() {
-    registerTreeControl(folder.file("registry.txt"));
+    com::registry::useFile(folder.file("registry.txt"));
+    TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
 }
 
 void TreeTabFixture::TearDown() {
@@ -70,34 +55,7 @@ QTreeView* TreeTabFixture::newControlView(const QSet<QWidget*>& before) {
 }
 
 QStringList TreeTabFixture::choose(const QModelIndex& target, const QString& entry) {
-    QStringList offered;
-    // The control runs its menu modally: the choice is made from inside that loop.
-    QTimer::singleShot(0, [&offered, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            offered.append(action->text());
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                action->trigger();
-                break;
-            }
-        }
-        menu->close();
-    });
-    QPoint position(290, 190);
-    if (target.isValid()) {
-        view->setCurrentIndex(target);
-        position = view->visualRect(target).center();
-    }
-    QContextMenuEvent event(QContextMenuEvent::Mouse, position,
-                            view->viewport()->mapToGlobal(position));
-    QApplication::sendEvent(view->viewport(), &event);
-    QApplication::processEvents();
-    return offered;
+    return TestSupport::chooseInTree(view, target, entry);
 }
 
 void TreeTabFixture::addToolPath(IDispatch* tree, const std::string& name,
@@ -131,6 +89,35 @@ QModelIndex TreeTabFixture::item(int row, const QModelIndex& parent) const {
 com::WString TreeTabFixture::openPageName() const {
     swhost::ui::PropertyPage* page = openPage();
     return page ? page->control(0)->text() : com::WString();
+}
+
+void FollowingTabFixture::SetUp() {
+    TreeTabFixture::SetUp();
+    win::test::setTemporaryFolder(icons.path());
+    document.setToolPathChangedCallback(
+        [this](ToolPathModel::ToolPath* toolPath) { tab->resetToolPath(toolPath); });
+    document.setToolPathUpdatedCallback([this] { tab->updateView(); });
+}
+
+void FollowingTabFixture::TearDown() {
+    tab.reset();
+    win::test::setTemporaryFolder("");
+    TreeTabFixture::TearDown();
+}
+
+void FollowingTabFixture::makeTab() {
+    const QSet<QWidget*> before = controlWidgets();
+    tab = std::make_unique<ToolPathTreeTab>(0, hostApplication(), &document,
+                                            CComPtr<SldWorks::IModelDoc2>(hostDocument));
+    view = newControlView(before);
+}
+
+IDispatch* FollowingTabFixture::tabControl() const {
+    IToolPathTree* tree = nullptr;
+    hostDocument->modelViewManager().openTabs().back()->control()->QueryInterface(
+        com::iidOf<IToolPathTree>(), reinterpret_cast<void**>(&tree));
+    tree->Release();
+    return tree;
 }
 
 } // namespace TreeTabTest

@@ -8,6 +8,7 @@
 #include "PublishedApplication.h"
 #include "TempFolder.h"
 
+#include "addin/ToolPathTreeTab.h"
 #include "swImplementation/Document.h"
 #include "ui/PropertyPage.h"
 
@@ -20,6 +21,7 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,24 @@ protected:
     TestSupport::PublishedApplication published{application};
     SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
     QTreeView* view = nullptr;
+};
+
+// The add-in's tree tab over that control, following the document's toolpath as a project
+// wires them. The test makes the tab with makeTab; its icon goes into `icons`.
+class FollowingTabFixture : public TreeTabFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void makeTab();
+    CComPtr<SldWorks::ISldWorks> hostApplication() const {
+        return CComPtr<SldWorks::ISldWorks>(application.p);
+    }
+    // The tab's control as the add-in's tree interface, held by the tab.
+    IDispatch* tabControl() const;
+
+    TestSupport::TempFolder icons;
+    std::unique_ptr<ToolPathTreeTab> tab;
 };
 
 } // namespace TreeTabTest

@@ -18,7 +18,7 @@ protected:
         hostDocument = open("handles/part.json");
         document = std::make_unique<SolidWorksImplementation::Document>(
             CComPtr<SldWorks::IModelDoc2>(hostDocument));
-        makePage(handler, page, u"Toolpath", 7);
+        makePage(handler, page, u"Toolpath", TestSupport::holderPageOptions);
         ASSERT_TRUE(page);
         handler->setPage(page, document.get());
     }

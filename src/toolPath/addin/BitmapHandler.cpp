@@ -95,6 +95,8 @@ HRESULT CBitmapHandler::CreateBitmapFileFromResource(ULONG resID, BSTR* retval) 
         return E_FAIL;
     }
     if (!saveBitmapToFile(path, bitmap.get(), nullptr)) {
+        // Naming the file made it; a failed save leaves nothing in the temporary folder.
+        DeleteFileW(path);
         SysFreeString(path);
         return E_FAIL;
     }
@@ -116,6 +118,9 @@ BSTR CBitmapHandler::makeTempFileName() {
                        GetTempFileNameW(folder, u"swt", 0, file) != 0;
     BSTR path = SysAllocString(named ? file : u"");
     if (path == nullptr) {
+        if (named) {
+            DeleteFileW(file);
+        }
         AtlThrow(E_OUTOFMEMORY);
     }
     return path;

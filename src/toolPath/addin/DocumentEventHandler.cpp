@@ -1,7 +1,9 @@
 #include "addin/DocumentEventHandler.h"
 
 #include "addin/AssemblyDocumentEventHandler.h"
+#include "addin/EntryPointAnswer.h"
 #include "addin/PartDocumentEventHandler.h"
+#include "addin/StoredToolPathLoad.h"
 #include "utils/DocumentWrappers.h"
 #include "utils/Exceptions.h"
 #include "utils/Failed.h"
@@ -41,46 +43,40 @@ void DocumentEventHandler::store(CComPtr<SldWorks::IModelDoc2> eventSource,
     closeCallback = std::move(closed);
 }
 
-// The host learns nothing of a failure but a save that did not happen: tree calls fail with
-// _com_error, which no std::exception handler would catch, so every handler catches all.
+// The host learns nothing of a failure but a save that did not happen.
 HRESULT DocumentEventHandler::onSaveToStorageNotify() {
-    try {
+    return answerHostOr(S_FALSE, [&] {
         model->saveToolPath();
-    } catch (...) {
-        return S_FALSE;
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT DocumentEventHandler::onLoadFromStorageNotify() {
-    try {
-        model->loadToolPath();
+    return answerHostOr(S_OK, [&] {
+        loadStoredToolPath(*model);
         treeTab->showToolPath();
         model->notifyToolPathUpdated();
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT DocumentEventHandler::onRegenPostNotify2() {
-    try {
+    return answerHostOr(S_OK, [&] {
         model->notifyToolPathUpdated();
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT DocumentEventHandler::onFileReloadNotify() {
     onLoadFromStorageNotify();
-    try {
+    return answerHostOr(S_OK, [&] {
         if (!forceRebuild(document)) {
             throw Utils::Failed("Failed to force rebuild document");
         }
         treeTab->showToolPath();
         model->notifyToolPathUpdated();
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 CComPtr<IDocumentEventHandler> createDocumentEventHandler(int revision,

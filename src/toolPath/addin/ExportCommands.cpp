@@ -2,9 +2,11 @@
 // G-code into a folder the user picks, the outcome told in a message box.
 #include "addin/GCodeGenerator.h"
 
+#include "addin/EntryPointAnswer.h"
 #include "toolPathModel/ToolPath.h"
 #include "toolPathModel/ValidityStatus.h"
 #include "toolPathModel/gcode/ProgramBuilding.h"
+#include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/ComInitializer.h"
 #include "utils/DocumentWrappers.h"
 #include "utils/StringConvertion.h"
@@ -50,16 +52,15 @@ HRESULT GCodeGenerator::toolPathExportEnableCallback(LONG* status) {
         return E_POINTER;
     }
     *status = 0;
-    try {
+    return answerHostOr(S_OK, [&] {
         const Project* project = getActiveProject();
         const ToolPathModel::ToolPath* toolPath =
             project == nullptr ? nullptr : project->getModel().getToolPath();
         if (toolPath != nullptr && toolPath->getSegmentCount() != 0) {
             *status = 1;
         }
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT GCodeGenerator::toolPathExportCallback() {
@@ -68,19 +69,17 @@ HRESULT GCodeGenerator::toolPathExportCallback() {
 
 HRESULT GCodeGenerator::exportToolPathToNC() {
     // A failure before the folder is chosen ends the command without a word to the user.
-    try {
+    return answerHostOr(S_OK, [&] {
         exportWith(&GCodeGenerator::writeToolPathToFolder);
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT GCodeGenerator::exportToolPathSegmentsToNC() {
-    try {
+    return answerHostOr(S_OK, [&] {
         exportWith(&GCodeGenerator::writeSegmentsToFolder);
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 Project* GCodeGenerator::getActiveProject() {
@@ -126,7 +125,7 @@ HRESULT GCodeGenerator::exportWith(Writer writer) {
     } catch (const NothingToWrite&) {
         showMessage(model.getHwnd(),
                     u"Nothing was exported: no segment of the toolpath has a path.", u"Warning");
-    } catch (const InvalidFeed& refused) {
+    } catch (const ProgramRefused& refused) {
         showMessage(model.getHwnd(),
                     toWString(std::string("Nothing was exported. ") + refused.what()).c_str(),
                     u"Error");
@@ -171,13 +170,11 @@ std::vector<std::string>
 GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
                                       const std::string& folder) {
     std::vector<std::string> withoutPath;
-    // Everything is built before the first file is written.
+    // Everything is built before the first file is written, and written all or nothing.
     const std::vector<GCodeProgram> programs = buildSegmentPrograms(toolPath, &withoutPath);
     if (programs.empty()) {
         throw NothingToWrite{};
     }
-    for (const auto& program : programs) {
-        program.writeToFile(folder);
-    }
+    writeProgramFiles(programs, folder);
     return withoutPath;
 }

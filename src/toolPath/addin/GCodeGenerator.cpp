@@ -1,6 +1,7 @@
 #include "addin/GCodeGenerator.h"
 
 #include "addin/BitmapHandler.h"
+#include "addin/EntryPointAnswer.h"
 #include "addin/GCodeGeneratorModule.h"
 #include "utils/CommandManagerWrappers.h"
 #include "utils/DocumentWrappers.h"
@@ -47,16 +48,13 @@ HRESULT GCodeGenerator::ConnectToSW(IDispatch* host, LONG addinCookie, VARIANT_B
     if (isConnected != nullptr) {
         *isConnected = VARIANT_FALSE;
     }
-    // The class library's failures and those of the tree control are no std::exception; none
-    // of them may reach the host.
-    try {
+    return answerHostOr(S_OK, [&] {
         connect(host, addinCookie);
         if (isConnected != nullptr) {
             *isConnected = VARIANT_TRUE;
         }
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 HRESULT GCodeGenerator::DisconnectFromSW(VARIANT_BOOL* isDisconnected) {
@@ -64,11 +62,10 @@ HRESULT GCodeGenerator::DisconnectFromSW(VARIANT_BOOL* isDisconnected) {
         *isDisconnected = VARIANT_FALSE;
     }
     // What a failing step leaves behind goes with the add-in object.
-    try {
+    return answerHostOr(S_OK, [&] {
         disconnect();
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }
 
 void GCodeGenerator::connect(IDispatch* host, LONG addinCookie) {
@@ -155,7 +152,7 @@ void GCodeGenerator::disconnectSwEvents() {
 HRESULT GCodeGenerator::onDocumentLoadNotify2(BSTR, BSTR path) {
     // A document that does not become a project is simply not worked on; the host is told
     // nothing.
-    try {
+    return answerHostOr(S_OK, [&] {
         CComPtr<SldWorks::IModelDoc2> loaded = getOpenedDocumentByFullPath(application, path);
         const CComPtr<SldWorks::IModelDoc2> active = getActiveDocument(application).get();
         if (SysStringLen(path) == 0) {
@@ -171,7 +168,6 @@ HRESULT GCodeGenerator::onDocumentLoadNotify2(BSTR, BSTR path) {
             // at the next save.
             findProject(loaded)->loadAndShow();
         }
-    } catch (...) {
-    }
-    return S_OK;
+        return S_OK;
+    });
 }

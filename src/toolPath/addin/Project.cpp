@@ -1,5 +1,7 @@
 #include "addin/Project.h"
 
+#include "addin/StoredToolPathLoad.h"
+
 #include <utility>
 
 Project::Project(int revision, CComPtr<SldWorks::ISldWorks> application,
@@ -23,7 +25,7 @@ Project::~Project() {
 }
 
 void Project::loadAndShow() {
-    model.loadToolPath();
+    loadStoredToolPath(model);
     treeTab.showToolPath();
     model.notifyToolPathUpdated();
 }

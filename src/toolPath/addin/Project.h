@@ -23,7 +23,8 @@ public:
     Project(Project&&) = delete;
     Project& operator=(Project&&) = delete;
 
-    // Reads the toolpath from the document, shows it in the tree and validates it.
+    // Reads the toolpath from the document, shows it in the tree and validates it; an
+    // unreadable stored toolpath is told to the user (loadStoredToolPath).
     void loadAndShow();
 
     // The document's model, from which the export commands take the toolpath.

@@ -6,6 +6,7 @@
 
 #include <atl/AtlThrow.h>
 #include <atl/ComBSTR.h>
+#include <sldworks/Constants.h>
 
 #include <string>
 
@@ -13,7 +14,9 @@ namespace {
 
 // Both pages carry the same title.
 constexpr const OLECHAR* pageTitle = u"Toolpath";
-constexpr LONG pageOptions = 7;
+constexpr LONG pageOptions = SldWorks::swPropertyManager_OkayButton |
+                             SldWorks::swPropertyManager_CancelButton |
+                             SldWorks::swPropertyManager_LockedPage;
 
 } // namespace
 

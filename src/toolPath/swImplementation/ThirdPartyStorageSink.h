@@ -2,6 +2,7 @@
 // connection, which holds the storage request until the last copy goes.
 #pragma once
 
+#include "swImplementation/StorageRequest.h"
 #include "utils/IStreamAdapter.h"
 
 #include <atl/ComBSTR.h>
@@ -27,18 +28,7 @@ public:
     // Bytes written; 0 when the document has no such storage.
     std::streamsize write(const char* data, std::streamsize count);
 
-    struct Impl {
-        Impl(gsl::not_null<SldWorks::IModelDoc2*> document, const std::string& name);
-        ~Impl();
-        Impl(const Impl&) = delete;
-        Impl& operator=(const Impl&) = delete;
-
-        // Not counted: the caller's document outlives the stream.
-        gsl::not_null<SldWorks::IModelDoc2*> document;
-        CComBSTR name;
-        // Empty when the document has no such storage.
-        std::unique_ptr<Utils::IStreamWriter> stream;
-    };
+    using Impl = StorageRequest<Utils::IStreamWriter, true>;
 
 private:
     std::shared_ptr<Impl> impl;

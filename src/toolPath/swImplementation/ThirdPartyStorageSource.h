@@ -2,6 +2,7 @@
 // share one connection, which holds the storage request until the last copy goes.
 #pragma once
 
+#include "swImplementation/StorageRequest.h"
 #include "utils/IStreamAdapter.h"
 
 #include <atl/ComBSTR.h>
@@ -29,18 +30,7 @@ public:
     // The new absolute position; 0 when the document has no such storage.
     std::streampos seek(std::streamoff offset, std::ios_base::seekdir direction);
 
-    struct Impl {
-        Impl(gsl::not_null<SldWorks::IModelDoc2*> document, const std::string& name);
-        ~Impl();
-        Impl(const Impl&) = delete;
-        Impl& operator=(const Impl&) = delete;
-
-        // Not counted: the caller's document outlives the stream.
-        gsl::not_null<SldWorks::IModelDoc2*> document;
-        CComBSTR name;
-        // Empty when the document has no such storage.
-        std::unique_ptr<Utils::IStreamReader> stream;
-    };
+    using Impl = StorageRequest<Utils::IStreamReader, false>;
 
 private:
     std::shared_ptr<Impl> impl;

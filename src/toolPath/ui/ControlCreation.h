@@ -4,6 +4,7 @@
 
 #include <atl/ComPtr.h>
 #include <com/Types.h>
+#include <sldworks/Constants.h>
 #include <sldworks/SldWorks.h>
 
 #include <gsl/gsl>
@@ -13,14 +14,14 @@
 
 namespace Ui::Details {
 
-constexpr short labelControlType = 1;
-constexpr short checkboxControlType = 2;
-constexpr short textboxControlType = 5;
-constexpr short numberboxControlType = 8;
-constexpr short selectionboxControlType = 9;
+constexpr short labelControlType = SldWorks::swControlType_Label;
+constexpr short checkboxControlType = SldWorks::swControlType_Checkbox;
+constexpr short textboxControlType = SldWorks::swControlType_Textbox;
+constexpr short numberboxControlType = SldWorks::swControlType_Numberbox;
+constexpr short selectionboxControlType = SldWorks::swControlType_Selectionbox;
 
-constexpr short leftAlignment = 1;
-constexpr LONG enabledOption = 2;
+constexpr short leftAlignment = SldWorks::swControlAlign_LeftEdge;
+constexpr LONG enabledOption = SldWorks::swControlOptions_Enabled;
 constexpr LONG labelId = -1;
 
 CComPtr<SldWorks::IPropertyManagerPageControl>

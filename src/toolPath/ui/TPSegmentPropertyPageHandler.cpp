@@ -16,6 +16,7 @@
 
 #include <atl/ComBSTR.h>
 #include <atl/ComVariant.h>
+#include <sldworks/Constants.h>
 
 #include <utility>
 
@@ -26,9 +27,9 @@ namespace {
 using CadAbstractionLayer::ValidityStatus;
 
 constexpr LONG selectionColor = 106;
-constexpr std::int32_t sketchFilter = 9;
+constexpr std::int32_t sketchFilter = SldWorks::swSelSKETCHES;
 constexpr std::int32_t sketchMark = 64;
-constexpr std::int32_t sketchPointFilter = 25;
+constexpr std::int32_t sketchPointFilter = SldWorks::swSelEXTSKETCHPOINTS;
 constexpr std::int32_t startPointMark = 128;
 constexpr std::uint32_t lengthUnit = 3;
 constexpr double smallestSpeed = 1e-5;

@@ -5,6 +5,7 @@
 #include "utils/Exceptions.h"
 
 #include <atl/ComBSTR.h>
+#include <sldworks/Constants.h>
 
 #include <gsl/gsl>
 
@@ -17,9 +18,9 @@ namespace {
 using CadAbstractionLayer::ValidityStatus;
 
 constexpr LONG selectionColor = 104;
-constexpr std::int32_t coordinateSystemFilter = 61;
+constexpr std::int32_t coordinateSystemFilter = SldWorks::swSelCOORDSYS;
 constexpr std::int32_t coordinateSystemMark = 32;
-constexpr std::uint32_t lengthUnit = 3;
+constexpr std::uint32_t lengthUnit = SldWorks::swNumberBox_Length;
 constexpr double smallestPositive = 1e-5;
 
 const CComBSTR nameCaption(u"Name");

@@ -174,5 +174,38 @@ TEST(TessellationToleranceTest, RejectsToleranceThatIsNotPositive) {
     }
 }
 
+struct Oversized {
+    const char* what;
+    std::shared_ptr<const Curve> curve;
+    Vec3 from;
+    Vec3 to;
+    double lengthTolerance;
+};
+
+TEST(TessellationLimitTest, CurveNeedingTooManyPointsIsRefusedAtTheLimit) {
+    const Vec3 far{1e16, 0, 0};
+    const Vec3 huge{4294967296.0, 0, 0};
+    const Vec3 seam{0.01, 0, 0};
+    const Oversized cases[] = {
+        {"line from 1e16 m", std::make_shared<Line>(far, Vec3{}), far, {}, 1e-5},
+        {"circle of 2^32 m", std::make_shared<CircularArc>(Vec3{}, Vec3{0, 0, 1}, huge, huge), huge,
+         huge, 1e-5},
+        {"ellipse of minor radius 1e308",
+         std::make_shared<EllipticalArc>(Vec3{}, seam, 1e308, Vec3{0, 0, 1}, seam, seam), seam,
+         seam, 1e-5},
+        {"length tolerance 1e-300",
+         std::make_shared<CircularArc>(Vec3{}, Vec3{0, 0, 1}, seam, seam), seam, seam, 1e-300},
+    };
+    for (const Oversized& c : cases) {
+        try {
+            c.curve->tessellate(1e-5, c.lengthTolerance, c.from, c.to);
+            ADD_FAILURE() << c.what << " was tessellated";
+        } catch (const TessellationLimit& refused) {
+            EXPECT_STREQ(refused.what(), "A tessellation may give at most 100000 points.")
+                << c.what;
+        }
+    }
+}
+
 } // namespace
 } // namespace swhost::geometry::test

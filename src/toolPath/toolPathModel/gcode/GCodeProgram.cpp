@@ -3,17 +3,18 @@
 #include "toolPathModel/Point.h"
 #include "toolPathModel/Vector.h"
 #include "toolPathModel/gcode/GCodeWords.h"
+#include "toolPathModel/gcode/ProgramRefused.h"
+#include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/Failed.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 constexpr double millimetresPerMetre = 1000.0;
 constexpr double secondsPerMinute = 60.0;
-constexpr char lineEnd[2] = {'\r', '\n'};
 
 // Millimetres per minute from metres per second.
 double toFeed(double metresPerSecond) {
@@ -22,12 +23,6 @@ double toFeed(double metresPerSecond) {
 
 Point offsetAlongNormal(const Point& point, const Vector& normal, double distance) {
     return point + normal * distance;
-}
-
-// A name with a separator would write outside the folder, one with a NUL would be cut short
-// by the file system and lose its extension.
-bool staysInFolder(const std::string& name, const std::string& path) {
-    return name.find('/') == std::string::npos && path.find('\0') == std::string::npos;
 }
 
 } // namespace
@@ -102,24 +97,7 @@ void GCodeProgram::addProgramEnd() {
 }
 
 void GCodeProgram::writeToFile(const std::string& directory) const {
-    const std::string path = directory + "/" + name + ".nc";
-    std::ofstream file;
-    if (staysInFolder(name, path)) {
-        file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    }
-    if (!file.is_open()) {
-        throw Utils::Failed("Failed to open file. Path to file " + directory);
-    }
-    // One buffered pass: the stream writes as its buffer fills and flushes at the close.
-    for (const std::string& line : lines) {
-        file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        file.write(lineEnd, sizeof lineEnd);
-    }
-    file.close();
-    // A full disk shows only here; without the test it would pass for a written file.
-    if (file.fail()) {
-        throw Utils::Failed("Failed to write file. Path to file " + directory);
-    }
+    writeProgramFiles(std::vector<const GCodeProgram*>{this}, directory);
 }
 
 std::int32_t GCodeProgram::nextLineNumber() {
@@ -132,6 +110,12 @@ void GCodeProgram::addFreeMove(const Point& target) {
 }
 
 void GCodeProgram::addMove(const Point& target, double feed) {
+    // "inf" or "nan" in a file would stop a machine mid-program, or move it anywhere.
+    if (!std::isfinite(target.getX()) || !std::isfinite(target.getY()) ||
+        !std::isfinite(target.getZ()) || !std::isfinite(feed)) {
+        throw ProgramRefused("Failed to add a move to the program " + name +
+                            ": a coordinate or the feed is not a finite number.");
+    }
     // The number is taken only once the target exists, so a failed move leaves no gap.
     lines.push_back(
         formatLinearMove(nextLineNumber(), target.getX(), target.getY(), target.getZ(), feed));

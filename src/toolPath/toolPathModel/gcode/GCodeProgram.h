@@ -2,7 +2,9 @@
 //
 // The setters take the toolpath's metres and metres per second and keep millimetres and
 // millimetres per minute; path points arrive in millimetres already. Every move operation but
-// addProgramEnd needs the points of a segment, set first with setSegmentPoints.
+// addProgramEnd needs the points of a segment, set first with setSegmentPoints. A move to a
+// coordinate, or at a feed, that is not a finite number throws ProgramRefused naming the
+// program, and adds no line.
 #pragma once
 
 #include "toolPathModel/PathPoint.h"
@@ -35,9 +37,8 @@ public:
     void addRetract();
     void addProgramEnd();
 
-    // Writes DIRECTORY/NAME.nc, replacing a file of that name, each line ended by CR LF.
-    // Throws Utils::Failed when the file cannot be opened (the name may not leave the folder)
-    // or when the lines did not all reach it.
+    // Writes DIRECTORY/NAME.nc as writeProgramFiles does: replacing a file of that name only
+    // once the new one is complete, each line ended by CR LF.
     void writeToFile(const std::string& directory) const;
 
     const std::string& getName() const { return name; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolPathModel/gcode/GCodeProgram.h"
+#include "toolPathModel/gcode/ProgramRefused.h"
 #include "utils/Exceptions.h"
 
 #include <string>
@@ -15,9 +16,9 @@ class ToolPath;
 // A G01 move needs a feed above 0. Thrown while building a program that would move at a
 // cutting speed or free movement speed of 0 or below (or not a number); the text names the
 // segment, or the toolpath for its free movement speed.
-class InvalidFeed : public Utils::Failed {
+class InvalidFeed : public ProgramRefused {
 public:
-    using Utils::Failed::Failed;
+    using ProgramRefused::ProgramRefused;
 };
 
 // Named after the toolpath; only its first written segment is approached from the clearance

@@ -1,0 +1,30 @@
+#include "cli/RunCommand.h"
+
+#include "session/SessionScript.h"
+#include "session/UserSession.h"
+
+#include <fstream>
+
+namespace swhost::cli {
+
+int runSession(const std::string& script, bool ledger, std::ostream& out, std::ostream& err) {
+    std::ifstream file(script);
+    if (!file) {
+        err << "swhost: cannot read the session script " << script << "\n";
+        return 1;
+    }
+    session::UserSession user(out);
+    for (const std::string& failure : user.start()) {
+        err << "swhost: " << failure << "\n";
+    }
+    const int status = session::runScript(file, script, user, err);
+    const std::vector<std::string> held = user.end();
+    if (ledger) {
+        for (const std::string& object : held) {
+            err << "held after the session: " << object << "\n";
+        }
+    }
+    return status;
+}
+
+} // namespace swhost::cli

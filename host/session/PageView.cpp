@@ -1,0 +1,115 @@
+#include "session/PageView.h"
+
+#include "session/ActionRefused.h"
+
+#include <sldworks/Constants.h>
+#include <win/WideText.h>
+
+#include <iomanip>
+#include <sstream>
+
+namespace swhost::session {
+
+namespace {
+
+std::string typeName(short type) {
+    switch (type) {
+    case SldWorks::swControlType_Checkbox:
+        return "check box";
+    case SldWorks::swControlType_Textbox:
+        return "text box";
+    case SldWorks::swControlType_Numberbox:
+        return "number box";
+    case SldWorks::swControlType_Selectionbox:
+        return "selection box";
+    default:
+        return "control";
+    }
+}
+
+std::string number(double value) {
+    std::ostringstream text;
+    text << std::setprecision(12) << value;
+    return text.str();
+}
+
+} // namespace
+
+PageView::PageView(ui::PropertyPage& page, ObjectName objectName)
+    : page_(page), objectName_(std::move(objectName)) {
+    ui::PageControl* label = nullptr;
+    for (const auto& control : page_.controls()) {
+        if (control->type() == SldWorks::swControlType_Label) {
+            label = control;
+            continue;
+        }
+        const com::WString& caption = control->settings().caption;
+        if (!caption.empty()) {
+            entries_.push_back({win::toUtf8(caption), control, nullptr});
+        } else {
+            entries_.push_back(
+                {label ? win::toUtf8(label->settings().caption) : std::string(), control, label});
+        }
+        label = nullptr;
+    }
+}
+
+ui::PageControl& PageView::control(const std::string& label, short type) const {
+    for (const Entry& entry : entries_) {
+        if (entry.label != label) {
+            continue;
+        }
+        if (!entry.control->visible()) {
+            throw ActionRefused("the page does not show " + label + " now");
+        }
+        if (type != 0 && entry.control->type() != type) {
+            throw ActionRefused(label + " is a " + typeName(entry.control->type()) + ", not a " +
+                                typeName(type));
+        }
+        return *entry.control;
+    }
+    throw ActionRefused("the page " + win::toUtf8(page_.title()) + " has no control " + label);
+}
+
+std::string PageView::value(const ui::PageControl& control) const {
+    switch (control.type()) {
+    case SldWorks::swControlType_Checkbox:
+        return control.checked() ? "[x]" : "[ ]";
+    case SldWorks::swControlType_Textbox:
+        return "\"" + win::toUtf8(control.text()) + "\"";
+    case SldWorks::swControlType_Numberbox:
+        return number(control.value());
+    case SldWorks::swControlType_Selectionbox: {
+        std::string shown = "[";
+        for (const auto& object : control.selection()) {
+            shown += (shown.size() > 1 ? ", " : "") + objectName_(object);
+        }
+        return shown + "]";
+    }
+    default:
+        return "";
+    }
+}
+
+std::vector<std::string> PageView::describe() const {
+    std::vector<std::string> lines{"page " + win::toUtf8(page_.title())};
+    for (const Entry& entry : entries_) {
+        if (!entry.control->visible()) {
+            continue;
+        }
+        std::string line = "  " + entry.label + ": " + value(*entry.control);
+        if (entry.control->recoloured() ||
+            (entry.labelControl && entry.labelControl->recoloured())) {
+            line += "  (marked invalid)";
+        }
+        lines.push_back(line);
+    }
+    const ui::PageMessage& message = page_.message();
+    if (!message.text.empty() || !message.caption.empty()) {
+        lines.push_back("  message " + win::toUtf8(message.caption) + ": " +
+                        win::toUtf8(message.text));
+    }
+    return lines;
+}
+
+} // namespace swhost::session

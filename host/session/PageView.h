@@ -1,0 +1,42 @@
+// The open property page as the user sees it: each control by the label shown with it (a
+// check box by its own caption), its value and whether it shows a colour of its own, and the
+// page's message area.
+#pragma once
+
+#include "ui/PropertyPage.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace swhost::session {
+
+class PageView {
+public:
+    // Names the objects in the selection boxes.
+    using ObjectName = std::function<std::string(IDispatch*)>;
+
+    PageView(ui::PropertyPage& page, ObjectName objectName);
+
+    // The shown control with the label; throws ActionRefused when there is none, it is
+    // hidden or it is not of the type (0: any).
+    ui::PageControl& control(const std::string& label, short type = 0) const;
+    // The title, one line per shown control, then the message area when it is shown.
+    std::vector<std::string> describe() const;
+
+private:
+    struct Entry {
+        std::string label;
+        ui::PageControl* control;
+        // The label control shown above it; null for a check box.
+        ui::PageControl* labelControl;
+    };
+
+    std::string value(const ui::PageControl& control) const;
+
+    ui::PropertyPage& page_;
+    ObjectName objectName_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace swhost::session

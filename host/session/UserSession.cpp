@@ -1,0 +1,388 @@
+#include "session/UserSession.h"
+
+#include "session/ActionRefused.h"
+#include "session/ObjectNames.h"
+#include "ui/CommandManager.h"
+
+#include <sldworks/Constants.h>
+#include <win/DesktopJournal.h>
+#include <win/WideText.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace swhost::session {
+
+namespace {
+
+std::string fullPath(const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+bool sameObject(IUnknown* a, IUnknown* b) {
+    CComPtr<IUnknown> first;
+    CComPtr<IUnknown> second;
+    return a && b &&
+           SUCCEEDED(
+               a->QueryInterface(com::iidOf<IUnknown>(), reinterpret_cast<void**>(&first.p))) &&
+           SUCCEEDED(
+               b->QueryInterface(com::iidOf<IUnknown>(), reinterpret_cast<void**>(&second.p))) &&
+           first == second;
+}
+
+void refuseFailure(HRESULT result, const std::string& what) {
+    if (FAILED(result)) {
+        throw ActionRefused(what + " failed with " + resultText(result));
+    }
+}
+
+// The feature-manager tab whose control shows a tree.
+TreeControl treeOf(Document& document) {
+    std::string refusal = "the document " + document.model().title() + " shows no tree";
+    for (FeatureManagerTab* tab : document.modelViewManager().openTabs()) {
+        try {
+            return TreeControl(*tab);
+        } catch (const ActionRefused& refused) {
+            refusal = refused.what();
+        }
+    }
+    throw ActionRefused(refusal);
+}
+
+} // namespace
+
+struct UserSession::Command {
+    ui::CommandManager* manager = nullptr;
+    // Null for the flyout's own button.
+    const ui::CommandItem* item = nullptr;
+    const ui::FlyoutGroup* group = nullptr;
+};
+
+UserSession::UserSession(std::ostream& out)
+    : out_(out), hostSession_(std::make_shared<Session>()),
+      startingObjects_(hostSession_->ledger.snapshot()) {
+    application_ = new Application(hostSession_);
+    // The add-in reads a stored toolpath only into a project that the application's load
+    // event has opened, so that event comes first here.
+    application_->setOpenEvents(Application::OpenEvents::ApplicationFirst);
+    addins_ = std::make_unique<ApplicationAddins>(application_);
+    messagesSeen_ = win::desktopJournal().messageBoxes.size();
+}
+
+UserSession::~UserSession() {
+    end();
+}
+
+std::vector<std::string> UserSession::start() {
+    std::vector<std::string> failures;
+    for (const std::string& failure : addins_->start()) {
+        failures.push_back("the add-in " + failure);
+    }
+    if (addins_->addins().empty()) {
+        failures.push_back("no add-in is registered: swhost register MODULE.so registers one");
+    }
+    return failures;
+}
+
+std::vector<std::string> UserSession::end() {
+    if (!application_) {
+        return {};
+    }
+    addins_.reset();
+    while (!application_->documents().empty()) {
+        application_->close(application_->documents().back());
+    }
+    application_.Release();
+    // The ledger does not keep its objects in a stable order; sorted, a session's list reads
+    // the same in every run.
+    std::vector<std::string> held = hostSession_->ledger.changesSince(startingObjects_);
+    std::sort(held.begin(), held.end());
+    return held;
+}
+
+Document& UserSession::activeDocument() const {
+    Document* active = application_->activeDocument();
+    if (active == nullptr) {
+        throw ActionRefused("no document is open");
+    }
+    return *active;
+}
+
+void UserSession::open(const std::string& path) {
+    try {
+        application_->open(fullPath(path));
+    } catch (const std::runtime_error& failure) {
+        throw ActionRefused("cannot open " + path + ": " + failure.what());
+    }
+}
+
+void UserSession::activate(const std::string& path) {
+    const std::string wanted = fullPath(path);
+    for (const auto& document : application_->documents()) {
+        if (document->model().path == wanted) {
+            application_->activate(document);
+            return;
+        }
+    }
+    throw ActionRefused("the document " + path + " is not open");
+}
+
+void UserSession::save() {
+    if (activeDocument().model().path.empty()) {
+        throw ActionRefused("the document has no file yet: save it as a file");
+    }
+    saveAs(activeDocument().model().path);
+}
+
+void UserSession::saveAs(const std::string& path) {
+    try {
+        application_->save(&activeDocument(), fullPath(path));
+    } catch (const std::runtime_error& failure) {
+        throw ActionRefused("cannot save " + path + ": " + failure.what());
+    }
+}
+
+void UserSession::reload() {
+    try {
+        application_->reload(&activeDocument());
+    } catch (const std::runtime_error& failure) {
+        throw ActionRefused(std::string("cannot reload: ") + failure.what());
+    }
+}
+
+void UserSession::rebuild() {
+    activeDocument().rebuild();
+}
+
+void UserSession::close() {
+    application_->close(&activeDocument());
+}
+
+std::vector<Addin*> UserSession::addinsNamed(const std::string& name) {
+    std::vector<Addin*> found;
+    for (Addin& addin : addins_->addins()) {
+        if (name.empty() || addin.name == name) {
+            found.push_back(&addin);
+        }
+    }
+    if (found.empty()) {
+        throw ActionRefused(name.empty() ? "no add-in is registered"
+                                         : "no add-in " + name + " is registered");
+    }
+    return found;
+}
+
+void UserSession::connect(const std::string& addin) {
+    for (Addin* each : addinsNamed(addin)) {
+        if (const std::string failure = addins_->connect(*each); !failure.empty()) {
+            throw ActionRefused("cannot connect " + each->name + ": " + failure);
+        }
+    }
+}
+
+void UserSession::disconnect(const std::string& addin) {
+    for (Addin* each : addinsNamed(addin)) {
+        if (const std::string failure = addins_->disconnect(*each); !failure.empty()) {
+            throw ActionRefused("cannot disconnect " + each->name + ": " + failure);
+        }
+    }
+}
+
+void UserSession::chooseInTree(const std::optional<std::string>& item, const std::string& entry) {
+    treeOf(activeDocument()).choose(item, entry);
+}
+
+std::vector<TreeLine> UserSession::tree() {
+    return treeOf(activeDocument()).lines();
+}
+
+void UserSession::printTree() {
+    Document& document = activeDocument();
+    const std::vector<TreeLine> lines = treeOf(document).lines();
+    out_ << "tree of " << document.model().title() << "\n";
+    if (lines.empty()) {
+        out_ << "  (empty)\n";
+    }
+    for (const TreeLine& line : lines) {
+        out_ << std::string(2 * static_cast<std::size_t>(line.depth + 1), ' ') << line.text
+             << (line.invalid ? "  (invalid icon)" : "") << "\n";
+    }
+}
+
+void UserSession::picture(const std::string& path) {
+    treeOf(activeDocument()).picture(path);
+}
+
+ui::PropertyPage& UserSession::openPage() const {
+    ui::PropertyPage* page = activeDocument().state().pages().openPage();
+    if (page == nullptr) {
+        throw ActionRefused("no page is open");
+    }
+    return *page;
+}
+
+PageView UserSession::openPageView() const {
+    return PageView(openPage(), [this](IDispatch* object) { return nameOf(object); });
+}
+
+std::string UserSession::nameOf(IDispatch* object) const {
+    Document& document = activeDocument();
+    for (const NamedObject& named : namedObjects(document.model())) {
+        const CComPtr<IDispatch> candidate = document.object(named.ids);
+        if (sameObject(candidate, object)) {
+            return named.name;
+        }
+    }
+    return "(unnamed object)";
+}
+
+void UserSession::typeText(const std::string& label, const std::string& text) {
+    ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Textbox);
+    refuseFailure(openPage().typeText(box.id(), win::toUtf16(text)), "typing into " + label);
+}
+
+void UserSession::setNumber(const std::string& label, double value) {
+    ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Numberbox);
+    refuseFailure(openPage().enterNumber(box.id(), value), "setting " + label);
+}
+
+void UserSession::tick(const std::string& label, bool checked) {
+    ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Checkbox);
+    if (box.checked() == checked) {
+        throw ActionRefused(label + (checked ? " is ticked already" : " is not ticked"));
+    }
+    refuseFailure(openPage().toggle(box.id(), checked), "ticking " + label);
+}
+
+void UserSession::select(const std::string& label, const std::string& object) {
+    ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Selectionbox);
+    Document& document = activeDocument();
+    const NamedObject named = findNamed(document.model(), object);
+    const CComPtr<IDispatch> picked = document.object(named.ids);
+    if (!picked) {
+        throw ActionRefused("the document has no object named " + object);
+    }
+    ui::PropertyPage& page = openPage();
+    page.focus(box.id());
+    const HRESULT result = page.pick(box.id(), picked, named.selectionType);
+    if (result == S_FALSE && !box.acceptsSelectionType(named.selectionType)) {
+        throw ActionRefused(label + " does not take " + object);
+    }
+    refuseFailure(result, "selecting " + object);
+    const auto& selection = box.selection();
+    if (std::none_of(selection.begin(), selection.end(),
+                     [&](IDispatch* entry) { return sameObject(entry, picked); })) {
+        throw ActionRefused("the page refused " + object + " in " + label);
+    }
+}
+
+void UserSession::clearBox(const std::string& label) {
+    ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Selectionbox);
+    refuseFailure(openPage().clearBox(box.id()), "clearing " + label);
+}
+
+void UserSession::pressOK() {
+    refuseFailure(openPage().pressOK(), "OK");
+}
+
+void UserSession::pressCancel() {
+    refuseFailure(openPage().pressCancel(), "Cancel");
+}
+
+void UserSession::printPage() {
+    for (const std::string& line : openPageView().describe()) {
+        out_ << line << "\n";
+    }
+}
+
+void UserSession::answerFolderDialog(const std::optional<std::string>& folder) {
+    folderAnswer_ = folder ? std::optional<std::string>(fullPath(*folder)) : std::nullopt;
+}
+
+UserSession::Command UserSession::findCommand(const std::string& text) const {
+    const LONG type = activeDocument().model().type;
+    bool anyConnected = false;
+    for (Addin& addin : addins_->addins()) {
+        if (!addin.connected) {
+            continue;
+        }
+        anyConnected = true;
+        ui::CommandManager& manager = application_->commandManagers().forCookie(addin.cookie);
+        for (const ui::CommandTab* tab : manager.tabs(type)) {
+            for (const auto& box : tab->boxes()) {
+                for (const auto& [commandId, style] : box->commands()) {
+                    const ui::FlyoutGroup* group = manager.flyoutWithCommand(commandId);
+                    if (group == nullptr) {
+                        continue;
+                    }
+                    if (win::toUtf8(group->settings().title) == text) {
+                        return {&manager, nullptr, group};
+                    }
+                    for (const ui::CommandItem& item : group->items()) {
+                        if (win::toUtf8(item.name) == text ||
+                            (item.callback && win::toUtf8(*item.callback) == text)) {
+                            return {&manager, &item, group};
+                        }
+                    }
+                }
+            }
+        }
+    }
+    if (!anyConnected) {
+        throw ActionRefused("no add-in is connected");
+    }
+    throw ActionRefused("the command tab of " + activeDocument().model().title() +
+                        " shows no command " + text);
+}
+
+bool UserSession::enabled(const std::string& command) {
+    const Command found = findCommand(command);
+    return found.item ? found.manager->isEnabled(*found.item)
+                      : found.manager->isEnabled(found.group->settings().enableCallback);
+}
+
+void UserSession::click(const std::string& command) {
+    if (!enabled(command)) {
+        throw ActionRefused("the command " + command + " is disabled");
+    }
+    const Command found = findCommand(command);
+    folderDialogs_.script(folderAnswer_ && *folderAnswer_
+                              ? desktop::DialogOutcome::folder(**folderAnswer_)
+                              : desktop::DialogOutcome::cancel());
+    const bool answered = folderAnswer_.has_value();
+    folderAnswer_.reset();
+    const std::size_t dialogsBefore = folderDialogs_.journal().size();
+    const HRESULT result =
+        found.item ? found.manager->click(*found.item) : found.manager->clickFlyout(*found.group);
+    refuseFailure(result, "the command " + command);
+    const auto& dialogs = folderDialogs_.journal();
+    const bool dialogShown =
+        std::any_of(dialogs.begin() + static_cast<long>(dialogsBefore), dialogs.end(),
+                    [](const desktop::DialogRecord& r) { return r.shows > 0; });
+    if (dialogShown && !answered) {
+        throw ActionRefused("the folder dialog opened with no answer given before the click");
+    }
+}
+
+std::vector<std::string> UserSession::takeMessages() {
+    const auto& boxes = win::desktopJournal().messageBoxes;
+    std::vector<std::string> lines;
+    for (; messagesSeen_ < boxes.size(); ++messagesSeen_) {
+        const win::MessageBoxRecord& box = boxes[messagesSeen_];
+        lines.push_back(win::toUtf8(box.caption.value_or(u"")) + ": " +
+                        win::toUtf8(box.text.value_or(u"")));
+    }
+    return lines;
+}
+
+void UserSession::printMessages() {
+    const std::vector<std::string> lines = takeMessages();
+    if (lines.empty()) {
+        out_ << "no message\n";
+    }
+    for (const std::string& line : lines) {
+        out_ << "message " << line << "\n";
+    }
+}
+
+} // namespace swhost::session

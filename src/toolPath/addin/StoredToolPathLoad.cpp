@@ -1,0 +1,20 @@
+#include "addin/StoredToolPathLoad.h"
+
+#include <win/MessageBox.h>
+
+void loadStoredToolPath(SolidWorksImplementation::Document& model) {
+    const bool toldAlready = model.storedToolPathUnreadable();
+    if (model.loadToolPath() != SolidWorksImplementation::LoadOutcome::Unreadable || toldAlready) {
+        return;
+    }
+    HWND owner = nullptr;
+    try {
+        owner = model.getHwnd();
+    } catch (...) {
+        // A document without a view still gets the box, owned by no window.
+    }
+    MessageBoxW(owner,
+                u"The toolpath stored in this document could not be read. It is kept unchanged "
+                u"in the document until you create a new toolpath.",
+                u"Warning", MB_OK);
+}

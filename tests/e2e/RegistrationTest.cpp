@@ -1,0 +1,97 @@
+#include "SwhostFixture.h"
+
+#include "FileBytes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace EndToEndTest {
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::string treeClass = "HKEY_CLASSES_ROOT\\CLSID\\{417A4149-8965-460F-B72D-C0A654559B5A}";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The registry file with the modules' paths written as the golden file writes them.
+std::string withModulesNamed(const std::string& registry) {
+    const std::string addinFolder = std::filesystem::path(PATH_ADDIN_MODULE).parent_path();
+    return replaced(replaced(replaced(registry, PATH_ADDIN_MODULE, "$ADDIN"), PATH_TREE_VIEW_MODULE,
+                             "$TREE_VIEW"),
+                    addinFolder + "/", "$ADDIN_FOLDER/");
+}
+
+TEST_F(SwhostFixture, RegisteringWritesTheModulesKeysAndUnregisteringTakesThemAway) {
+    // The add-in key, both modules' classes, type libraries, interfaces and the control's keys,
+    // as the modules' registration scripts and the server's registration write them.
+    EXPECT_TRUE(matchesE2eGolden(withModulesNamed(TestSupport::readBytes(registryFile())),
+                                 "registered.txt"));
+
+    const Outcome removed = swhost({"unregister", PATH_ADDIN_MODULE});
+    EXPECT_EQ(removed.status, 0) << removed.err;
+    EXPECT_EQ(removed.out,
+              std::string("Unregistered ") + PATH_ADDIN_MODULE + " from " + registryFile() + "\n");
+    const std::string after = TestSupport::readBytes(registryFile());
+    EXPECT_THAT(after, Not(HasSubstr("{D8D9E28D-C4A6-4F51-8CB4-6AAE1FECC26F}")));
+    EXPECT_THAT(after, Not(HasSubstr(PATH_ADDIN_MODULE)));
+    EXPECT_THAT(after, HasSubstr(treeClass + "\\InprocServer32"));
+
+    ASSERT_EQ(swhost({"unregister", PATH_TREE_VIEW_MODULE}).status, 0);
+    EXPECT_TRUE(matchesE2eGolden(TestSupport::readBytes(registryFile()), "unregistered.txt"));
+}
+
+TEST_F(SwhostFixture, ARegistryIsChosenByOptionThenEnvironmentThenConfigurationFolder) {
+    const std::string module = PATH_TREE_VIEW_MODULE;
+    const struct {
+        std::string prefix;
+        std::string file;
+    } cases[] = {
+        {"SWHOST_REGISTRY=" + work("named.txt") + " XDG_CONFIG_HOME=" + work("config"),
+         work("named.txt")},
+        {"XDG_CONFIG_HOME=" + work("config"), work("config/swhost/registry.txt")},
+        {"env -u XDG_CONFIG_HOME HOME=" + work("home"), work("home/.config/swhost/registry.txt")},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = swhostAs("env -u SWHOST_REGISTRY " + c.prefix, {"register", module});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_THAT(TestSupport::readBytes(c.file), HasSubstr(treeClass)) << c.file;
+    }
+}
+
+TEST_F(SwhostFixture, AModuleThatCannotBeRegisteredIsNamedWithTheReason) {
+    const Outcome missing = swhost({"register", work("missing.so")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, HasSubstr("swhost: cannot register " + work("missing.so") + ": "));
+
+    const Outcome notAModule = swhost({"register", registryFile()});
+    EXPECT_EQ(notAModule.status, 1);
+    EXPECT_THAT(notAModule.err, HasSubstr("swhost: cannot load " + registryFile() + ": "));
+}
+
+TEST_F(SwhostFixture, AnAddinWhoseModuleIsGoneIsReportedByNameAtStartUp) {
+    copyData("plate-toolpath.json");
+    TestSupport::TempFolder moved;
+    const std::string copy = moved.file("libPathAddin.so");
+    std::filesystem::copy_file(PATH_ADDIN_MODULE, copy);
+    ASSERT_EQ(swhost({"register", copy}).status, 0);
+    std::filesystem::remove(copy);
+    writeScript("start.session", "open plate-toolpath.json\n");
+    const Outcome run = swhost({"run", "start.session"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "swhost: the add-in VQ Toolpath Generator: its module " + copy + " does not load\n");
+}
+
+} // namespace
+
+} // namespace EndToEndTest

@@ -1,0 +1,84 @@
+#include "SwhostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace EndToEndTest {
+
+namespace {
+
+// A session that stops at its last line, and the reason it gives.
+struct Refusal {
+    const char* script;
+    const char* reason;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.script;
+}
+
+class SessionRefusals : public SwhostFixture, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SessionRefusals, StopTheRunAtTheLineWithItsReason) {
+    copyExample("plate.json");
+    copyData("plate-toolpath.json");
+    const std::string script = GetParam().script;
+    writeScript("refused.session", script);
+    const auto lines = std::count(script.begin(), script.end(), '\n');
+    const Outcome run = swhost({"run", "refused.session"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "refused.session:" + std::to_string(lines) + ": " + GetParam().reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndToEnd, SessionRefusals,
+    ::testing::Values(
+        Refusal{"jump\n", "no action jump"},
+        Refusal{"open plate.json\nmenu Edit\n",
+                "the context menu has no entry Edit (it offers Add Toolpath)"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on Nothing\n",
+                "the tree shows no item Nothing"},
+        Refusal{"open plate.json\nok\n", "no page is open"},
+        Refusal{"# no document yet\nprint tree\n", "no document is open"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nset Name 3\n",
+                "Name is a text box, not a number box"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nset \"Tool Height\" high\n",
+                "high is not a number"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on \"Open Slot\"\n"
+                "set \"TCP Speed, per second\" 0.2\n",
+                "the page does not show TCP Speed, per second now"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nselect \"Part Coordinate System\" "
+                "\"Open Slot\"\n",
+                "Part Coordinate System does not take Open Slot"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nselect \"Part Coordinate System\" "
+                "\"Front Plane/Point1\"\n",
+                "the document has no object named Front Plane/Point1"},
+        Refusal{"open plate.json\nclick \"One .nc file for all segments\"\n",
+                "the command One .nc file for all segments is disabled"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on Plate\n"
+                "click \"One .nc file for all segments\"\n",
+                "the command One .nc file for all segments is disabled"},
+        Refusal{"open plate-toolpath.json\nclick \"One .nc file for all segments\"\n",
+                "the folder dialog opened with no answer given before the click"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on Plate\nmenu Remove on Plate\n",
+                "no context menu opens on the item Plate"},
+        Refusal{"open plate-toolpath.json\ndisconnect\nprint tree\n",
+                "the document plate-toolpath.json shows no tree"},
+        Refusal{"open plate-toolpath.json\ndisconnect\nclick \"One .nc file for all segments\"\n",
+                "no add-in is connected"},
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\n"
+                "select \"2D Sketch\" \"Closed Pocket\"\n"
+                "select \"Start Point\" \"Open Slot/Point1\"\n",
+                "the page refused Open Slot/Point1 in Start Point"},
+        Refusal{"open plate.json\ntype Name \"open\n", "a quote is not closed"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntick \"Name\"\n",
+                "Name is a text box, not a check box"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+} // namespace
+
+} // namespace EndToEndTest
