@@ -5,6 +5,7 @@
 #include "toolPathModel/SegmentPath.h"
 #include "utils/SldAppWrapper.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,7 @@
 
 namespace bench {
 
-CircleToolPath::CircleToolPath(int circles, double radius, double tolerance)
+CircleToolPath::CircleToolPath(int circles, double radius, double tolerance, int arcsPerCircle)
     : application_(swhost::Application::create()) {
     SldAppWrapper::set(application_);
     auto model = swhost::model::newDocument(SldWorks::swDocPART);
@@ -22,8 +23,17 @@ CircleToolPath::CircleToolPath(int circles, double radius, double tolerance)
     for (int i = 0; i < circles; ++i) {
         const double centre = 3.0 * radius * i;
         auto sketch = swhost::model::addSketch(*model, "Circle" + std::to_string(i), plane);
-        auto start = swhost::model::addPoint(*model, sketch, {centre + radius, 0.0, 0.0});
-        swhost::model::addArc(*model, *sketch, {centre, 0.0, 0.0}, {0.0, 0.0, 1.0}, start, start);
+        std::vector<std::shared_ptr<swhost::model::SketchPoint>> corners;
+        for (int k = 0; k < arcsPerCircle; ++k) {
+            const double angle = 2.0 * M_PI * k / arcsPerCircle;
+            corners.push_back(swhost::model::addPoint(
+                *model, sketch,
+                {centre + radius * std::cos(angle), radius * std::sin(angle), 0.0}));
+        }
+        for (int k = 0; k < arcsPerCircle; ++k) {
+            swhost::model::addArc(*model, *sketch, {centre, 0.0, 0.0}, {0.0, 0.0, 1.0},
+                                  corners[k], corners[(k + 1) % arcsPerCircle]);
+        }
         sketches.push_back(sketch->id);
     }
     swhost::Document* document = application_->open(model);

@@ -14,8 +14,10 @@ namespace bench {
 
 class CircleToolPath {
 public:
-    // `circles` circles of the radius in metres, cut with the given length tolerance.
-    CircleToolPath(int circles, double radius, double tolerance);
+    // `circles` circles of the radius in metres, cut with the given length tolerance. Each
+    // circle is `arcsPerCircle` arcs end to end, since the host tessellates a curve into at most
+    // 100 000 points.
+    CircleToolPath(int circles, double radius, double tolerance, int arcsPerCircle = 1);
     ~CircleToolPath();
     CircleToolPath(const CircleToolPath&) = delete;
     CircleToolPath& operator=(const CircleToolPath&) = delete;

@@ -16,10 +16,13 @@ using Clock = std::chrono::steady_clock;
 constexpr double smallRadius = 200.0;
 constexpr double largeRadius = 2.0e6;
 constexpr double tolerance = 1e-3;
+// Both circles in as many arcs, so that each arc of the large one stays within what the host
+// tessellates at once.
+constexpr int arcs = 16;
 
 void exportGrowth(benchmark::State& state) {
-    const bench::CircleToolPath small(1, smallRadius, tolerance);
-    const bench::CircleToolPath large(1, largeRadius, tolerance);
+    const bench::CircleToolPath small(1, smallRadius, tolerance, arcs);
+    const bench::CircleToolPath large(1, largeRadius, tolerance, arcs);
     Clock::duration smallTime{};
     Clock::duration largeTime{};
     std::size_t largestPeak = 0;
