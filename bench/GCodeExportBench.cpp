@@ -1,22 +1,14 @@
-// The end-to-end export of a toolpath of more than 100 000 path points (tessellation, the
-// program's moves through the host's math objects, the ".nc" file) per path point, against
-// the floor: formatting the same lines from plain doubles.
-#include "model/Editing.h"
-#include "objects/Application.h"
-#include "swImplementation/HandleFactories.h"
-#include "toolPathModel/SegmentPath.h"
-#include "toolPathModel/ToolPath.h"
-#include "toolPathModel/gcode/GCodeWords.h"
+// The end-to-end export of a toolpath of 100 000 path points over 100 segments (tessellation,
+// the program's moves through the host's math objects, the ".nc" file) per path point, against
+// the floor: snprintf of the same lines into one buffer, written to a file in the same folder.
+#include "ExportFixture.h"
+
 #include "toolPathModel/gcode/ProgramBuilding.h"
-#include "utils/SldAppWrapper.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,109 +16,79 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Fifty circles of 1 m radius, each a segment of its own, cut with a length tolerance of a
-// nanometre: about 2 200 path points each.
-class LargeToolPath {
-public:
-    static constexpr int circles = 50;
+constexpr int circles = 100;
+// About a thousand path points per circle.
+constexpr double tolerance = 1.1e-8;
 
-    LargeToolPath() : application(swhost::Application::create()) {
-        SldAppWrapper::set(application);
-        auto model = swhost::model::newDocument(SldWorks::swDocPART);
-        auto plane = swhost::model::addPlane(*model, "Front Plane");
-        std::vector<swhost::model::ObjectId> sketches;
-        for (int i = 0; i < circles; ++i) {
-            const double centre = 3.0 * i;
-            auto sketch = swhost::model::addSketch(*model, "Circle" + std::to_string(i), plane);
-            auto start = swhost::model::addPoint(*model, sketch, {centre + 1.0, 0.0, 0.0});
-            swhost::model::addArc(*model, *sketch, {centre, 0.0, 0.0}, {0.0, 0.0, 1.0}, start,
-                                  start);
-            sketches.push_back(sketch->id);
-        }
-        document = application->open(model);
-
-        std::vector<ToolPathModel::Segment> segments;
-        for (const auto id : sketches) {
-            segments.emplace_back(
-                "Circle", 0.02, false, true,
-                std::shared_ptr(SolidWorksImplementation::makeSketchItemFromSelection(
-                    document, document->object({id}))),
-                boost::none);
-        }
-        toolPath = std::make_unique<ToolPathModel::ToolPath>(
-            "Large", 0.03, 0.02, 0.05, 0.001, 0.1, 1e-9, boost::none, std::move(segments));
-        for (const auto& segment : toolPath->getSegments()) {
-            pointCount += tessellateSegment(segment, *toolPath).size();
-        }
-
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "gcode-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-    }
-    ~LargeToolPath() {
-        std::filesystem::remove_all(folder);
-        toolPath.reset();
-        SldAppWrapper::reset();
-    }
-
-    CComPtr<swhost::Application> application;
-    swhost::Document* document = nullptr;
-    std::unique_ptr<ToolPathModel::ToolPath> toolPath;
-    std::size_t pointCount = 0;
-    std::string folder;
+// One line of the file: a move when `fixed` is empty.
+struct Line {
+    std::string fixed;
+    int number = 0;
+    double x = 0, y = 0, z = 0, feed = 0;
 };
 
-struct Move {
-    double x, y, z, feed;
-};
-
-// As many moves as the exported program has, as plain numbers: what a writer without host
-// objects would have to format.
-std::vector<Move> plainMoves(std::size_t pointCount, std::size_t segmentCount) {
-    const std::size_t count = pointCount + 3 * segmentCount;
-    std::vector<Move> moves;
-    moves.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double angle = 6.283185307179586 * static_cast<double>(i) / pointCount;
-        moves.push_back({1000.0 * std::cos(angle), 1000.0 * std::sin(angle), 1.0, 3000.0});
+// The exported lines read back: "%f" values parse to doubles that print the same again.
+std::vector<Line> parseLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        line.pop_back();
+        Line parsed;
+        if (std::sscanf(line.c_str(), "N%d G01 X%lf Y%lf Z%lf F%lf", &parsed.number, &parsed.x,
+                        &parsed.y, &parsed.z, &parsed.feed) != 5) {
+            parsed.fixed = line + "\r\n";
+        }
+        lines.push_back(parsed);
     }
-    return moves;
-}
-
-std::vector<std::string> formatLines(const std::vector<Move>& moves) {
-    std::vector<std::string> lines;
-    lines.reserve(moves.size() + 1);
-    int number = 20;
-    for (const Move& move : moves) {
-        number += 10;
-        lines.push_back("N" + std::to_string(number) +
-                        formatLinearMove(move.x, move.y, move.z, move.feed));
-    }
-    lines.push_back("N" + std::to_string(number + 10) + makeProgramEndWord());
     return lines;
 }
 
+void writeFloor(const std::vector<Line>& lines, std::string& buffer, const std::string& path) {
+    buffer.clear();
+    char text[512];
+    for (const Line& line : lines) {
+        if (!line.fixed.empty()) {
+            buffer += line.fixed;
+            continue;
+        }
+        const int length = std::snprintf(text, sizeof text, "N%d G01 X%f Y%f Z%f F%f\r\n",
+                                         line.number, line.x, line.y, line.z, line.feed);
+        buffer.append(text, static_cast<std::size_t>(length));
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(buffer.data(), 1, buffer.size(), file);
+    std::fclose(file);
+}
+
 void exportPerPathPoint(benchmark::State& state) {
-    const LargeToolPath large;
-    const std::vector<Move> moves = plainMoves(large.pointCount, LargeToolPath::circles);
+    const bench::CircleToolPath large(circles, 1.0, tolerance);
+    buildToolPathProgram(large.toolPath()).writeToFile(large.folder());
+    const std::vector<Line> lines = parseLines(large.exportedFile());
+    const std::string floorPath = large.folder() + "/floor.nc";
+    std::string buffer;
+    buffer.reserve(large.exportedFile().size());
+
     Clock::duration exporting{};
     Clock::duration formatting{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        buildToolPathProgram(*large.toolPath).writeToFile(large.folder);
+        buildToolPathProgram(large.toolPath()).writeToFile(large.folder());
         const auto exported = Clock::now();
-        benchmark::DoNotOptimize(formatLines(moves));
+        writeFloor(lines, buffer, floorPath);
         formatting += Clock::now() - exported;
         exporting += exported - start;
     }
-    const double points = static_cast<double>(large.pointCount) * state.iterations();
-    const auto nanoseconds = [](Clock::duration d) {
-        return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
-    };
-    state.counters["path_points"] = static_cast<double>(large.pointCount);
-    state.counters["export_ns_per_point"] = nanoseconds(exporting) / points;
-    state.counters["floor_ns_per_point"] = nanoseconds(formatting) / points;
-    state.counters["export_to_floor"] = nanoseconds(exporting) / nanoseconds(formatting);
+    if (bench::readFile(floorPath) != large.exportedFile()) {
+        state.SkipWithError("the floor's bytes differ from the exported file");
+        return;
+    }
+    const double points = static_cast<double>(large.pathPoints()) * state.iterations();
+    state.counters["path_points"] = static_cast<double>(large.pathPoints());
+    state.counters["export_ns_per_point"] = bench::nanoseconds(exporting) / points;
+    state.counters["floor_ns_per_point"] = bench::nanoseconds(formatting) / points;
+    state.counters["export_to_floor"] =
+        bench::nanoseconds(exporting) / bench::nanoseconds(formatting);
 }
 
 BENCHMARK(exportPerPathPoint)->Unit(benchmark::kMillisecond);

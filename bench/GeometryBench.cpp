@@ -1,7 +1,10 @@
-// The path of one segment on a large sketch (thousands of lines and arcs, stored out of order,
-// fine tolerance) against the host's own tessellation of the same curves, as a ratio.
+// The path of one segment on large sketches of lines and arcs stored out of order, fine
+// tolerance: per path point at 10 000 sketch segments against 1 000 (chaining must stay
+// linear), the chaining alone per sketch segment likewise, and the path against the host's own
+// tessellation of the same curves.
 
 #include "swImplementation/HandleFactories.h"
+#include "toolPathModel/Chaining.h"
 #include "toolPathModel/SegmentMapping.h"
 #include "toolPathModel/SegmentPath.h"
 #include "utils/SldAppWrapper.h"
@@ -24,27 +27,28 @@
 
 namespace {
 
-constexpr int kSegments = 3000;
+using Clock = std::chrono::steady_clock;
+
 constexpr double kTolerance = 1e-6;
 constexpr double kPitch = 0.002;
 constexpr swhost::model::ObjectId kSketchId = 2;
 
 // A zigzag along x of lines and half circles alternately, in shuffled sketch order, so that
 // chaining has to search and tessellation has curves to subdivide.
-std::string sketchDocument() {
+std::string sketchDocument(int segments) {
     std::ostringstream json;
     json.precision(17);
     const int firstPoint = 10;
-    const int firstSegment = firstPoint + kSegments + 1;
-    json << R"({"type": "part", "nextId": )" << firstSegment + kSegments
+    const int firstSegment = firstPoint + segments + 1;
+    json << R"({"type": "part", "nextId": )" << firstSegment + segments
          << R"(, "planes": [{"id": 1, "name": "Front Plane"}], "sketches": [{"id": )" << kSketchId
          << R"(, "name": "Zigzag", "on": 1, "points": [)";
-    for (int k = 0; k <= kSegments; ++k) {
+    for (int k = 0; k <= segments; ++k) {
         json << (k ? ", " : "") << R"({"id": )" << firstPoint + k << R"(, "at": [)" << k * kPitch
              << ", 0, 0]}";
     }
-    std::vector<int> order(kSegments);
-    for (int k = 0; k < kSegments; ++k) {
+    std::vector<int> order(segments);
+    for (int k = 0; k < segments; ++k) {
         order[k] = k;
     }
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
@@ -64,67 +68,103 @@ std::string sketchDocument() {
     return json.str();
 }
 
-std::string writeSketchDocument() {
-    const auto path = std::filesystem::temp_directory_path() / "toolpath_geometry_bench.json";
-    std::ofstream(path) << sketchDocument();
-    return path.string();
+// The zigzag opened in the application, with a toolpath of one segment on it.
+class ZigzagSketch {
+public:
+    ZigzagSketch(swhost::Application* application, int segments) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("toolpath_geometry_bench_" + std::to_string(segments) + ".json");
+        std::ofstream(path) << sketchDocument(segments);
+        swhost::Document* document = application->open(path.string());
+        std::filesystem::remove(path);
+        segment = std::make_unique<ToolPathModel::Segment>(
+            "Zigzag", 0.01, false, true,
+            std::shared_ptr(SolidWorksImplementation::makeSketchItemFromSelection(
+                document, document->object({kSketchId}))),
+            ToolPathModel::OptionalSketchPoint());
+        toolPath = std::make_unique<ToolPathModel::ToolPath>(
+            "Path", 0.05, 0.01, 0.1, 0.0, 0.2, kTolerance,
+            ToolPathModel::OptionalCoordinateSystem(),
+            std::vector<ToolPathModel::Segment>{*segment});
+    }
+
+    SldWorks::ISketch* sketch() const { return segment->getSketch()->getSketch().get().p; }
+
+    std::unique_ptr<ToolPathModel::Segment> segment;
+    std::unique_ptr<ToolPathModel::ToolPath> toolPath;
+};
+
+// The time of the segment's path, its result freed inside the timed span; its size in `points`.
+Clock::duration timePath(const ZigzagSketch& zigzag, std::size_t& points) {
+    const auto start = Clock::now();
+    {
+        const auto path = tessellateSegment(*zigzag.segment, *zigzag.toolPath);
+        points = path.size();
+    }
+    return Clock::now() - start;
+}
+
+// The chaining alone, from reading the sketch's segments to the finished chain.
+Clock::duration timeChaining(const ZigzagSketch& zigzag, std::size_t& chained) {
+    const auto start = Clock::now();
+    {
+        std::vector<MappedSegment> segments;
+        createMappedSegments(zigzag.sketch(), Point(), segments);
+        const SegmentEndIndex ends(segments);
+        Point current;
+        Chain chain{findChainStart(ends, current)};
+        chainSegments(ends, chain, current);
+        chained = chain.size();
+    }
+    return Clock::now() - start;
 }
 
 // The host's tessellation of every curve, without chaining, transforms or math objects.
-std::size_t hostTessellation(const std::vector<MappedSegment>& segments) {
-    std::size_t values = 0;
+Clock::duration timeHostTessellation(const ZigzagSketch& zigzag) {
+    std::vector<MappedSegment> segments;
+    createMappedSegments(zigzag.sketch(), Point(), segments);
+    const auto start = Clock::now();
     for (const auto& segment : segments) {
-        CComVariant start = vectorDoubleToSafeArray(
+        CComVariant from = vectorDoubleToSafeArray(
             {segment.start.getX(), segment.start.getY(), segment.start.getZ()});
-        CComVariant end =
+        CComVariant to =
             vectorDoubleToSafeArray({segment.end.getX(), segment.end.getY(), segment.end.getZ()});
         CComVariant points;
-        segment.curve->GetTessPts(1e-5, kTolerance, start, end, &points);
-        values += variantToVector<double>(points).size();
+        segment.curve->GetTessPts(1e-5, kTolerance, from, to, &points);
+        benchmark::DoNotOptimize(variantToVector<double>(points));
     }
-    return values / 3;
+    return Clock::now() - start;
 }
 
-void segmentPathOfLargeSketch(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void segmentPathOfLargeSketches(benchmark::State& state) {
     const auto application = swhost::Application::create();
     SldAppWrapper::set(application.p);
-    const std::string file = writeSketchDocument();
-    swhost::Document* document = application->open(file);
-    const auto sketchObject = document->object({kSketchId});
-    const ToolPathModel::Segment segment(
-        "Zigzag", 0.01, false, true,
-        std::shared_ptr(
-            SolidWorksImplementation::makeSketchItemFromSelection(document, sketchObject)),
-        ToolPathModel::OptionalSketchPoint());
-    const ToolPathModel::ToolPath toolPath("Path", 0.05, 0.01, 0.1, 0.0, 0.2, kTolerance, {},
-                                           {segment});
-    std::vector<MappedSegment> segments;
-    createMappedSegments(segment.getSketch()->getSketch().get().p, Point(), segments);
-
-    std::chrono::duration<double> path{0};
-    std::chrono::duration<double> host{0};
-    std::size_t pathPoints = 0;
-    std::size_t hostPoints = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const auto points = tessellateSegment(segment, toolPath);
-        const auto t1 = Clock::now();
-        hostPoints = hostTessellation(segments);
-        const auto t2 = Clock::now();
-        pathPoints = points.size();
-        path += t1 - t0;
-        host += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    {
+        const ZigzagSketch small(application, 1000);
+        const ZigzagSketch large(application, 10000);
+        Clock::duration smallPath{}, largePath{}, smallChaining{}, largeChaining{}, host{};
+        std::size_t smallPoints = 0, largePoints = 0, smallChained = 0, largeChained = 0;
+        for (auto _ : state) {
+            smallPath += timePath(small, smallPoints);
+            largePath += timePath(large, largePoints);
+            smallChaining += timeChaining(small, smallChained);
+            largeChaining += timeChaining(large, largeChained);
+            host += timeHostTessellation(large);
+        }
+        state.counters["large_points"] = static_cast<double>(largePoints);
+        state.counters["path_10000_to_1000_per_point"] =
+            (seconds(largePath) / largePoints) / (seconds(smallPath) / smallPoints);
+        state.counters["chaining_10000_to_1000_per_segment"] =
+            (seconds(largeChaining) / largeChained) / (seconds(smallChaining) / smallChained);
+        state.counters["path_per_host"] = seconds(largePath) / seconds(host);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pathPoints));
-    state.counters["path_points"] = static_cast<double>(pathPoints);
-    state.counters["host_points"] = static_cast<double>(hostPoints);
-    state.counters["path_per_host"] = path.count() / host.count();
     SldAppWrapper::reset();
-    std::remove(file.c_str());
 }
 
-BENCHMARK(segmentPathOfLargeSketch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(segmentPathOfLargeSketches)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -126,23 +126,23 @@ public:
             auto plane = std::make_shared<RefPlane>(claim(item), item.text("name", ""));
             plane->frame = readTransform(item);
             plane->suppressed = item.flag("suppressed", false);
-            document_.planes.push_back(plane);
+            document_.add(document_.planes, plane);
         });
         forEach(root, "faces", [this](const Fields& item) {
             auto face = std::make_shared<Face>(claim(item), item.text("name", ""));
             face->frame = readTransform(item);
-            document_.faces.push_back(face);
+            document_.add(document_.faces, face);
         });
         forEach(root, "coordinateSystems", [this](const Fields& item) {
             auto system = std::make_shared<CoordinateSystem>(claim(item), item.text("name", ""));
             system->frame = readTransform(item);
             system->suppressed = item.flag("suppressed", false);
-            document_.coordinateSystems.push_back(system);
+            document_.add(document_.coordinateSystems, system);
         });
         forEach(root, "sketches",
-                [this](const Fields& item) { document_.sketches.push_back(readSketch(item)); });
+                [this](const Fields& item) { document_.add(document_.sketches, readSketch(item)); });
         forEach(root, "components", [this](const Fields& item) {
-            document_.components.push_back(readComponent(item));
+            document_.add(document_.components, readComponent(item));
         });
         if (root.has("storage")) {
             const Fields storage(root.at("storage"), root.placeOf("storage"));

@@ -6,17 +6,6 @@ namespace swhost::model {
 
 namespace {
 
-template <class Object>
-std::shared_ptr<ModelObject> findIn(const std::vector<std::shared_ptr<Object>>& objects,
-                                    ObjectId id) {
-    for (const auto& object : objects) {
-        if (object->id == id && !object->deleted) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
 template <class Object> void eraseFrom(std::vector<std::shared_ptr<Object>>& objects, ObjectId id) {
     objects.erase(std::remove_if(objects.begin(), objects.end(),
                                  [id](const auto& object) { return object->id == id; }),
@@ -26,21 +15,25 @@ template <class Object> void eraseFrom(std::vector<std::shared_ptr<Object>>& obj
 } // namespace
 
 std::shared_ptr<ModelObject> Document::find(ObjectId id) const {
-    for (auto found : {findIn(planes, id), findIn(faces, id), findIn(coordinateSystems, id),
-                       findIn(sketches, id), findIn(components, id)}) {
-        if (found) {
-            return found;
-        }
+    const auto found = byId_.find(id);
+    if (found == byId_.end() || found->second->deleted) {
+        return nullptr;
     }
-    for (const auto& sketch : sketches) {
-        if (auto point = findIn(sketch->points, id)) {
-            return point;
-        }
-        if (auto segment = findIn(sketch->segments, id)) {
-            return segment;
-        }
+    return found->second;
+}
+
+void Document::index(const std::shared_ptr<ModelObject>& object) {
+    byId_.emplace(object->id, object);
+}
+
+void Document::index(const std::shared_ptr<Sketch>& sketch) {
+    byId_.emplace(sketch->id, sketch);
+    for (const auto& point : sketch->points) {
+        byId_.emplace(point->id, point);
     }
-    return nullptr;
+    for (const auto& segment : sketch->segments) {
+        byId_.emplace(segment->id, segment);
+    }
 }
 
 void Document::remove(ObjectId id) {
@@ -49,12 +42,15 @@ void Document::remove(ObjectId id) {
         return;
     }
     object->deleted = true;
+    byId_.erase(id);
     if (const auto sketch = std::dynamic_pointer_cast<Sketch>(object)) {
         for (const auto& point : sketch->points) {
             point->deleted = true;
+            byId_.erase(point->id);
         }
         for (const auto& segment : sketch->segments) {
             segment->deleted = true;
+            byId_.erase(segment->id);
         }
     }
     eraseFrom(planes, id);

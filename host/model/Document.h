@@ -9,10 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace swhost::model {
 
+// Objects come in through add and leave through remove, which keep the index that find
+// answers from.
 struct Document {
     // SldWorks::swDocPART or swDocASSEMBLY.
     LONG type = 0;
@@ -30,12 +33,25 @@ struct Document {
     ObjectId nextId = 1;
 
     ObjectId newId() { return nextId++; }
+    // Appends the object to one of the lists above, or to a sketch's points or segments; a
+    // sketch comes with the points and segments it holds.
+    template <class Object>
+    void add(std::vector<std::shared_ptr<Object>>& list, std::shared_ptr<Object> object) {
+        index(object);
+        list.push_back(std::move(object));
+    }
     // Null when no live object of the document has this id.
     std::shared_ptr<ModelObject> find(ObjectId id) const;
     // Marks the object deleted and drops it from the document.
     void remove(ObjectId id);
     // The document's file name without folder.
     std::string title() const;
+
+private:
+    void index(const std::shared_ptr<ModelObject>& object);
+    void index(const std::shared_ptr<Sketch>& sketch);
+
+    std::unordered_map<ObjectId, std::shared_ptr<ModelObject>> byId_;
 };
 
 } // namespace swhost::model

@@ -19,7 +19,7 @@ std::shared_ptr<RefPlane> addPlane(Document& document, const std::string& name,
                                    const geometry::Transform& frame) {
     auto plane = std::make_shared<RefPlane>(document.newId(), name);
     plane->frame = frame;
-    document.planes.push_back(plane);
+    document.add(document.planes, plane);
     return plane;
 }
 
@@ -27,7 +27,7 @@ std::shared_ptr<Face> addFace(Document& document, const std::string& name,
                               const geometry::Transform& frame) {
     auto face = std::make_shared<Face>(document.newId(), name);
     face->frame = frame;
-    document.faces.push_back(face);
+    document.add(document.faces, face);
     return face;
 }
 
@@ -35,7 +35,7 @@ std::shared_ptr<CoordinateSystem> addCoordinateSystem(Document& document, const 
                                                       const geometry::Transform& frame) {
     auto system = std::make_shared<CoordinateSystem>(document.newId(), name);
     system->frame = frame;
-    document.coordinateSystems.push_back(system);
+    document.add(document.coordinateSystems, system);
     return system;
 }
 
@@ -44,7 +44,7 @@ std::shared_ptr<Sketch> addSketch(Document& document, const std::string& name,
     auto sketch = std::make_shared<Sketch>(document.newId(), name);
     sketch->is3D = on == nullptr;
     sketch->reference = std::move(on);
-    document.sketches.push_back(sketch);
+    document.add(document.sketches, sketch);
     return sketch;
 }
 
@@ -52,7 +52,7 @@ std::shared_ptr<SketchPoint> addPoint(Document& document, const std::shared_ptr<
                                       const geometry::Vec3& at) {
     auto point = std::make_shared<SketchPoint>(document.newId(), at);
     point->sketch = sketch;
-    sketch->points.push_back(point);
+    document.add(sketch->points, point);
     return point;
 }
 
@@ -63,7 +63,7 @@ std::shared_ptr<SketchSegment> addLine(Document& document, Sketch& sketch,
     auto segment = std::make_shared<SketchSegment>(document.newId(), SldWorks::swSketchLINE);
     segment->ends = {start, end};
     segment->curve = std::move(curve);
-    sketch.segments.push_back(segment);
+    document.add(sketch.segments, segment);
     return segment;
 }
 
@@ -78,7 +78,7 @@ std::shared_ptr<SketchSegment> addArc(Document& document, Sketch& sketch,
     segment->center = center;
     segment->normal = normal;
     segment->curve = std::move(curve);
-    sketch.segments.push_back(segment);
+    document.add(sketch.segments, segment);
     return segment;
 }
 
@@ -89,7 +89,7 @@ std::shared_ptr<Component> addComponent(Document& assembly, const std::string& n
     component->document = std::move(placed);
     component->file = file;
     component->transform = transform;
-    assembly.components.push_back(component);
+    assembly.add(assembly.components, component);
     return component;
 }
 

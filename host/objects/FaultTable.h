@@ -5,9 +5,11 @@
 #include <com/HResult.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace swhost {
 
@@ -34,13 +36,19 @@ public:
     // Member is "Interface::Method", e.g. "ISketch::GetReferenceEntity". Faults of one member
     // queue up in the order they were injected.
     void inject(const std::string& member, Fault fault, int calls = 1);
-    // The fault for this call of the member, used up; empty when none is pending.
-    std::optional<Fault> take(const std::string& member);
-    int pending(const std::string& member) const;
+    // The fault for this call of the member, used up; empty when none is pending. Every host
+    // member asks, so a call with nothing pending builds no string.
+    std::optional<Fault> take(std::string_view member) {
+        return pending_.empty() ? std::nullopt : takePending(member);
+    }
+    int pending(std::string_view member) const;
     void clear() { pending_.clear(); }
 
 private:
-    std::map<std::string, std::deque<Fault>> pending_;
+    std::optional<Fault> takePending(std::string_view member);
+
+    // Members whose faults are all used up are dropped, so an empty table means none pending.
+    std::map<std::string, std::deque<Fault>, std::less<>> pending_;
 };
 
 } // namespace swhost

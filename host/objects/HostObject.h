@@ -7,7 +7,6 @@
 #include <com/Dispatch.h>
 
 #include <memory>
-#include <optional>
 #include <tuple>
 #include <type_traits>
 
@@ -91,8 +90,10 @@ private:
     template <class Other> static void applyFault(Fault::Answer, Other*) {}
 
     std::shared_ptr<Session> session_;
+    Ledger::Entry ledgerEntry_;
     ULONG references_ = 0;
-    std::optional<ObjectCache::Key> cacheKey_;
+    // Held apart: few objects are canonical, and math objects come by the million.
+    std::unique_ptr<ObjectCache::Key> cacheKey_;
 };
 
 // A COM object answering IUnknown, IDispatch (through its first interface) and Interfaces.

@@ -5,7 +5,6 @@
 #include <com/Types.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,17 +16,43 @@ class Ledger {
 public:
     using Snapshot = std::map<const HostObject*, ULONG>;
 
-    void enter(const HostObject* object) { live_.insert(object); }
-    void leave(const HostObject* object) { live_.erase(object); }
+    // The ledger's record inside each live object: a link in the list of live objects, so
+    // that entering and leaving cost no allocation.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
 
-    std::size_t liveCount() const { return live_.size(); }
+    private:
+        friend class Ledger;
+        Entry* previous_ = this;
+        Entry* next_ = this;
+        const HostObject* object_ = nullptr;
+    };
+
+    Ledger() = default;
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    void enter(Entry& entry, const HostObject* object);
+    void leave(Entry& entry);
+
+    std::size_t liveCount() const { return count_; }
     Snapshot snapshot() const;
     // One line per object that is new since the snapshot or whose count changed, e.g.
     // "SketchPoint: 0 -> 1 references"; empty when all is as it was.
     std::vector<std::string> changesSince(const Snapshot& before) const;
 
 private:
-    std::set<const HostObject*> live_;
+    template <class Visit> void forEachLive(Visit visit) const {
+        for (const Entry* entry = head_.next_; entry != &head_; entry = entry->next_) {
+            visit(entry->object_);
+        }
+    }
+
+    Entry head_;
+    std::size_t count_ = 0;
 };
 
 } // namespace swhost

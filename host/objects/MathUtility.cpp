@@ -6,8 +6,6 @@
 #include "objects/MathVector.h"
 #include "objects/VariantArrays.h"
 
-#include <algorithm>
-
 namespace swhost {
 
 namespace {
@@ -57,13 +55,10 @@ HRESULT MathUtility::CreateTransform(VARIANT ArrayData, IDispatch** retval) {
         [&] {
             return create<MathTransform, geometry::Transform>(
                 sharedSession(), retval, [&](geometry::Transform& value) {
-                    std::vector<double> values;
-                    const HRESULT hr = readDoubles(ArrayData, values);
-                    if (FAILED(hr) || values.size() != 16) {
+                    geometry::Transform::Array array{};
+                    if (FAILED(readDoubles(ArrayData, array.data(), array.size()))) {
                         return E_INVALIDARG;
                     }
-                    geometry::Transform::Array array{};
-                    std::copy(values.begin(), values.end(), array.begin());
                     value = geometry::Transform::fromArray(array);
                     return S_OK;
                 });

@@ -1,5 +1,8 @@
 #include "objects/MathValues.h"
 
+#include "objects/MathPoint.h"
+#include "objects/MathTransform.h"
+#include "objects/MathVector.h"
 #include "objects/VariantArrays.h"
 
 #include <algorithm>
@@ -38,14 +41,26 @@ template <class Interface> HRESULT readThree(Interface* object, geometry::Vec3& 
 } // namespace
 
 HRESULT readPoint(SldWorks::IMathPoint* point, geometry::Vec3& value) {
+    if (const auto* own = dynamic_cast<const MathPoint*>(point)) {
+        value = own->value();
+        return S_OK;
+    }
     return readThree(point, value);
 }
 
 HRESULT readVector(SldWorks::IMathVector* vector, geometry::Vec3& value) {
+    if (const auto* own = dynamic_cast<const MathVector*>(vector)) {
+        value = own->value();
+        return S_OK;
+    }
     return readThree(vector, value);
 }
 
 HRESULT readTransform(SldWorks::IMathTransform* transform, geometry::Transform& value) {
+    if (const auto* own = dynamic_cast<const MathTransform*>(transform)) {
+        value = own->value();
+        return S_OK;
+    }
     std::vector<double> values;
     const HRESULT hr = readArrayData(transform, values);
     if (FAILED(hr)) {
@@ -61,20 +76,17 @@ HRESULT readTransform(SldWorks::IMathTransform* transform, geometry::Transform& 
 }
 
 HRESULT readVec3(const VARIANT& arrayData, geometry::Vec3& value) {
-    std::vector<double> values;
-    const HRESULT hr = readDoubles(arrayData, values);
-    if (FAILED(hr)) {
-        return hr;
+    double values[3];
+    const HRESULT hr = readDoubles(arrayData, values, 3);
+    if (SUCCEEDED(hr)) {
+        value = {values[0], values[1], values[2]};
     }
-    if (values.size() != 3) {
-        return E_INVALIDARG;
-    }
-    value = {values[0], values[1], values[2]};
-    return S_OK;
+    return hr;
 }
 
 HRESULT putVec3(const geometry::Vec3& value, VARIANT* to) {
-    return putDoubles({value.x, value.y, value.z}, to);
+    const double values[] = {value.x, value.y, value.z};
+    return putDoubles(values, 3, to);
 }
 
 } // namespace swhost

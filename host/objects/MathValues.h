@@ -1,5 +1,6 @@
 // The numbers behind any implementation of the math interfaces, read through the interfaces
-// themselves, and the array data the math objects give out.
+// themselves (the host's own math objects are read directly), and the array data the math
+// objects give out.
 #pragma once
 
 #include "geometry/Transform.h"

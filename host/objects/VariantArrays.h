@@ -5,15 +5,19 @@
 
 #include <com/Variant.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace swhost {
 
 HRESULT readDoubles(const VARIANT& from, std::vector<double>& values);
+// Exactly `count` values, read into place; E_INVALIDARG for any other count.
+HRESULT readDoubles(const VARIANT& from, double* values, std::size_t count);
 HRESULT readBytes(const VARIANT& from, std::vector<std::uint8_t>& values);
 
 HRESULT putDoubles(const std::vector<double>& values, VARIANT* to);
+HRESULT putDoubles(const double* values, std::size_t count, VARIANT* to);
 HRESULT putLongs(const std::vector<LONG>& values, VARIANT* to);
 HRESULT putBytes(const std::vector<std::uint8_t>& values, VARIANT* to);
 // Each element gets its own reference.

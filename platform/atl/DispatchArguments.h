@@ -53,21 +53,41 @@ template <class Integer> HRESULT readIntegerAs(const VARIANT& argument, Integer&
     return S_OK;
 }
 
-template <class T> struct InArgument;
+// Where a VARIANT keeps a value of each plain type.
+template <class T> struct VariantSlot;
 
-template <> struct InArgument<LONG> {
-    using Value = LONG;
+template <> struct VariantSlot<LONG> {
     static constexpr VARTYPE type = VT_I4;
-    static HRESULT read(const VARIANT& argument, LONG& out) { return readIntegerAs(argument, out); }
+    static LONG& of(VARIANT& v) { return v.lVal; }
 };
 
-template <> struct InArgument<ULONG> {
-    using Value = ULONG;
+template <> struct VariantSlot<ULONG> {
     static constexpr VARTYPE type = VT_UI4;
-    static HRESULT read(const VARIANT& argument, ULONG& out) {
+    static ULONG& of(VARIANT& v) { return v.ulVal; }
+};
+
+template <> struct VariantSlot<double> {
+    static constexpr VARTYPE type = VT_R8;
+    static double& of(VARIANT& v) { return v.dblVal; }
+};
+
+template <> struct VariantSlot<BSTR> {
+    static constexpr VARTYPE type = VT_BSTR;
+    static BSTR& of(VARIANT& v) { return v.bstrVal; }
+};
+
+template <class T> struct InArgument;
+
+template <class Integer> struct IntegerInArgument {
+    using Value = Integer;
+    static constexpr VARTYPE type = VariantSlot<Integer>::type;
+    static HRESULT read(const VARIANT& argument, Integer& out) {
         return readIntegerAs(argument, out);
     }
 };
+
+template <> struct InArgument<LONG> : IntegerInArgument<LONG> {};
+template <> struct InArgument<ULONG> : IntegerInArgument<ULONG> {};
 
 template <> struct InArgument<double> {
     using Value = double;
@@ -98,27 +118,6 @@ template <> struct InArgument<BSTR> {
 };
 
 // Borrowed; empty and null arguments are null.
-template <> struct InArgument<IUnknown*> {
-    using Value = IUnknown*;
-    static constexpr VARTYPE type = VT_UNKNOWN;
-    static HRESULT read(const VARIANT& argument, IUnknown*& out) {
-        switch (argument.vt & ~VT_BYREF) {
-        case VT_EMPTY:
-        case VT_NULL:
-            out = nullptr;
-            return S_OK;
-        case VT_UNKNOWN:
-            out = argumentValue(argument, argument.punkVal);
-            return S_OK;
-        case VT_DISPATCH:
-            out = argumentValue(argument, argument.pdispVal);
-            return S_OK;
-        default:
-            return DISP_E_TYPEMISMATCH;
-        }
-    }
-};
-
 template <> struct InArgument<IDispatch*> {
     using Value = IDispatch*;
     static constexpr VARTYPE type = VT_DISPATCH;
@@ -137,50 +136,42 @@ template <> struct InArgument<IDispatch*> {
     }
 };
 
+// As IDispatch*, and VT_UNKNOWN besides.
+template <> struct InArgument<IUnknown*> {
+    using Value = IUnknown*;
+    static constexpr VARTYPE type = VT_UNKNOWN;
+    static HRESULT read(const VARIANT& argument, IUnknown*& out) {
+        if ((argument.vt & ~VT_BYREF) == VT_UNKNOWN) {
+            out = argumentValue(argument, argument.punkVal);
+            return S_OK;
+        }
+        IDispatch* object = nullptr;
+        const HRESULT hr = InArgument<IDispatch*>::read(argument, object);
+        out = object;
+        return hr;
+    }
+};
+
 template <class T> struct RetvalArgument { static constexpr bool is = false; };
 
-template <> struct RetvalArgument<LONG*> {
+// A result stored in its VARIANT slot; nothing to free when nobody takes it.
+template <class T> struct StoredRetval {
     static constexpr bool is = true;
-    using Value = LONG;
-    static constexpr VARTYPE type = VT_I4;
-    static void store(VARIANT& result, LONG value) {
-        result.vt = VT_I4;
-        result.lVal = value;
+    using Value = T;
+    static constexpr VARTYPE type = VariantSlot<T>::type;
+    static void store(VARIANT& result, T value) {
+        result.vt = type;
+        VariantSlot<T>::of(result) = value;
     }
-    static void discard(LONG) {}
+    static void discard(T) {}
 };
 
-template <> struct RetvalArgument<ULONG*> {
-    static constexpr bool is = true;
-    using Value = ULONG;
-    static constexpr VARTYPE type = VT_UI4;
-    static void store(VARIANT& result, ULONG value) {
-        result.vt = VT_UI4;
-        result.ulVal = value;
-    }
-    static void discard(ULONG) {}
-};
-
-template <> struct RetvalArgument<double*> {
-    static constexpr bool is = true;
-    using Value = double;
-    static constexpr VARTYPE type = VT_R8;
-    static void store(VARIANT& result, double value) {
-        result.vt = VT_R8;
-        result.dblVal = value;
-    }
-    static void discard(double) {}
-};
+template <> struct RetvalArgument<LONG*> : StoredRetval<LONG> {};
+template <> struct RetvalArgument<ULONG*> : StoredRetval<ULONG> {};
+template <> struct RetvalArgument<double*> : StoredRetval<double> {};
 
 // The string goes to the caller with the result, or is freed when nobody takes it.
-template <> struct RetvalArgument<BSTR*> {
-    static constexpr bool is = true;
-    using Value = BSTR;
-    static constexpr VARTYPE type = VT_BSTR;
-    static void store(VARIANT& result, BSTR value) {
-        result.vt = VT_BSTR;
-        result.bstrVal = value;
-    }
+template <> struct RetvalArgument<BSTR*> : StoredRetval<BSTR> {
     static void discard(BSTR value) { SysFreeString(value); }
 };
 

@@ -62,34 +62,51 @@ void storeIid(SAFEARRAY* psa, const IID& iid) {
     std::memcpy(blockOf(psa), &iid, sizeof iid);
 }
 
-SAFEARRAY* allocateDescriptor(UINT dims) {
-    const std::size_t bytes =
-        prefixBytes + offsetof(SAFEARRAY, rgsabound) + dims * sizeof(SAFEARRAYBOUND);
-    auto* block = static_cast<unsigned char*>(std::calloc(1, bytes));
-    if (block == nullptr) {
-        return nullptr;
-    }
-    return reinterpret_cast<SAFEARRAY*>(block + prefixBytes);
-}
-
-void freeDescriptor(SAFEARRAY* psa) {
-    std::free(blockOf(psa));
-}
-
 // Elements over all dimensions; false when the data would not fit in memory.
-bool countElements(const SAFEARRAY* psa, std::size_t& count) {
+bool countElements(const SAFEARRAYBOUND* bounds, UINT dims, ULONG elementSize,
+                   std::size_t& count) {
     std::size_t total = 1;
-    for (USHORT d = 0; d < psa->cDims; ++d) {
-        if (__builtin_mul_overflow(total, std::size_t{psa->rgsabound[d].cElements}, &total)) {
+    for (UINT d = 0; d < dims; ++d) {
+        if (__builtin_mul_overflow(total, std::size_t{bounds[d].cElements}, &total)) {
             return false;
         }
     }
     std::size_t bytes = 0;
-    if (__builtin_mul_overflow(total, std::size_t{psa->cbElements}, &bytes)) {
+    if (__builtin_mul_overflow(total, std::size_t{elementSize}, &bytes)) {
         return false;
     }
     count = total;
     return true;
+}
+
+bool countElements(const SAFEARRAY* psa, std::size_t& count) {
+    return countElements(psa->rgsabound, psa->cDims, psa->cbElements, count);
+}
+
+// The prefix, the descriptor and the zeroed data in one block, so that an array costs one
+// allocation; the data is never null, so that callers may hand that of an empty array to
+// memcpy. Null when the block would not fit in memory.
+SAFEARRAY* allocateArray(UINT dims, std::size_t count, ULONG elementSize) {
+    constexpr std::size_t alignment = alignof(std::max_align_t);
+    const std::size_t descriptorEnd =
+        prefixBytes + offsetof(SAFEARRAY, rgsabound) + dims * sizeof(SAFEARRAYBOUND);
+    const std::size_t dataOffset = (descriptorEnd + alignment - 1) / alignment * alignment;
+    const std::size_t dataBytes = count == 0 ? 1 : count * elementSize;
+    std::size_t bytes = 0;
+    if (__builtin_add_overflow(dataOffset, dataBytes, &bytes)) {
+        return nullptr;
+    }
+    auto* block = static_cast<unsigned char*>(std::calloc(1, bytes));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    auto* psa = reinterpret_cast<SAFEARRAY*>(block + prefixBytes);
+    psa->pvData = block + dataOffset;
+    return psa;
+}
+
+void freeArray(SAFEARRAY* psa) {
+    std::free(blockOf(psa));
 }
 
 std::size_t elementCount(const SAFEARRAY* psa) {
@@ -103,6 +120,9 @@ void* elementAt(SAFEARRAY* psa, std::size_t offset) {
 }
 
 void releaseElements(SAFEARRAY* psa, std::size_t count) {
+    if ((psa->fFeatures & (FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT)) == 0) {
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         void* element = elementAt(psa, i);
         if ((psa->fFeatures & FADF_BSTR) != 0) {
@@ -180,7 +200,11 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, const SAFEARRAYBOUND* bounds) 
     if (com::detail::takeSafeArrayFailure(SafeArrayCall::Create)) {
         return nullptr;
     }
-    SAFEARRAY* psa = allocateDescriptor(dims);
+    std::size_t count = 0;
+    if (!countElements(bounds, dims, size, count)) {
+        return nullptr;
+    }
+    SAFEARRAY* psa = allocateArray(dims, count, size);
     if (psa == nullptr) {
         return nullptr;
     }
@@ -211,17 +235,6 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, const SAFEARRAYBOUND* bounds) 
         storeVartype(psa, vt);
         break;
     }
-    std::size_t count = 0;
-    if (!countElements(psa, count)) {
-        freeDescriptor(psa);
-        return nullptr;
-    }
-    // Never null, so that callers may hand the data of an empty array to memcpy.
-    psa->pvData = std::calloc(count == 0 ? 1 : count, size);
-    if (psa->pvData == nullptr) {
-        freeDescriptor(psa);
-        return nullptr;
-    }
     com::detail::countSafeArrays(1);
     return psa;
 }
@@ -239,8 +252,7 @@ HRESULT SafeArrayDestroy(SAFEARRAY* psa) {
         return DISP_E_ARRAYISLOCKED;
     }
     releaseElements(psa, elementCount(psa));
-    std::free(psa->pvData);
-    freeDescriptor(psa);
+    freeArray(psa);
     com::detail::countSafeArrays(-1);
     return S_OK;
 }
@@ -445,26 +457,22 @@ HRESULT SafeArrayCopy(SAFEARRAY* psa, SAFEARRAY** copy) {
     if (const HRESULT hr = failure(SafeArrayCall::Copy); FAILED(hr)) {
         return hr;
     }
-    SAFEARRAY* result = allocateDescriptor(psa->cDims);
+    const std::size_t count = elementCount(psa);
+    SAFEARRAY* result = allocateArray(psa->cDims, count, psa->cbElements);
     if (result == nullptr) {
         return E_OUTOFMEMORY;
     }
+    void* data = result->pvData;
     std::memcpy(blockOf(result), blockOf(psa),
                 prefixBytes + offsetof(SAFEARRAY, rgsabound) + psa->cDims * sizeof(SAFEARRAYBOUND));
+    result->pvData = data;
     result->fFeatures &= static_cast<USHORT>(~(FADF_AUTO | FADF_STATIC | FADF_EMBEDDED));
     result->cLocks = 0;
-    const std::size_t count = elementCount(psa);
-    result->pvData = std::calloc(count == 0 ? 1 : count, psa->cbElements);
-    if (result->pvData == nullptr) {
-        freeDescriptor(result);
-        return E_OUTOFMEMORY;
-    }
     for (std::size_t i = 0; i < count; ++i) {
         const HRESULT hr = copyElement(psa, elementAt(psa, i), elementAt(result, i));
         if (FAILED(hr)) {
             releaseElements(result, i);
-            std::free(result->pvData);
-            freeDescriptor(result);
+            freeArray(result);
             return hr;
         }
     }

@@ -3,28 +3,12 @@
 #include <atomic>
 
 namespace com {
+
+using detail::bstrFailure;
+using detail::safeArrayFailures;
+using detail::streamFailures;
+
 namespace {
-
-// One pending failure: armed by a test, taken by the next call of its kind.
-struct PendingFailure {
-    std::atomic<bool> armed{false};
-    std::atomic<HRESULT> code{S_OK};
-
-    void arm(HRESULT hr) {
-        code.store(hr);
-        armed.store(true);
-    }
-    std::optional<HRESULT> take() {
-        if (!armed.exchange(false)) {
-            return std::nullopt;
-        }
-        return code.load();
-    }
-};
-
-PendingFailure bstrFailure;
-PendingFailure safeArrayFailures[5];
-PendingFailure streamFailures[3];
 
 std::atomic<long> bstrCount{0};
 std::atomic<long> safeArrayCount{0};
@@ -73,18 +57,6 @@ long liveTaskMemoryBlocks() {
 } // namespace test
 
 namespace detail {
-
-bool takeBstrFailure() {
-    return bstrFailure.take().has_value();
-}
-
-std::optional<HRESULT> takeSafeArrayFailure(test::SafeArrayCall call) {
-    return safeArrayFailures[static_cast<int>(call)].take();
-}
-
-std::optional<HRESULT> takeStreamFailure(test::StreamCall call) {
-    return streamFailures[static_cast<int>(call)].take();
-}
 
 void countBstrs(long delta) {
     bstrCount += delta;

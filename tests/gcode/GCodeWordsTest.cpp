@@ -19,10 +19,10 @@ std::string printfFixed(double value) {
     return text;
 }
 
-TEST(GCodeWords, LinearMoveIsG01ThenXYZAndFeedEachAfterOneBlank) {
-    EXPECT_EQ(formatLinearMove(10, 20, 30, 6000),
-              " G01 X10.000000 Y20.000000 Z30.000000 F6000.000000");
-    EXPECT_EQ(makeProgramEndWord(), " M30");
+TEST(GCodeWords, LinearMoveIsTheNumberThenG01XYZAndFeedEachAfterOneBlank) {
+    EXPECT_EQ(formatLinearMove(30, 10, 20, 30, 6000),
+              "N30 G01 X10.000000 Y20.000000 Z30.000000 F6000.000000");
+    EXPECT_EQ(formatProgramEnd(2147483640), "N2147483640 M30");
 }
 
 TEST(GCodeWords, NumbersHaveSixDecimalsASignOnlyWhenNegativeAndNoExponent) {
@@ -36,8 +36,8 @@ TEST(GCodeWords, NumbersHaveSixDecimalsASignOnlyWhenNegativeAndNoExponent) {
         {3000.0000004, "3000.000000"}, {0.1 + 0.2, "0.300000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(formatLinearMove(c.value, 0, 0, 0),
-                  std::string(" G01 X") + c.text + " Y0.000000 Z0.000000 F0.000000")
+        EXPECT_EQ(formatLinearMove(10, c.value, 0, 0, 0),
+                  std::string("N10 G01 X") + c.text + " Y0.000000 Z0.000000 F0.000000")
             << c.text;
     }
 }
@@ -51,11 +51,13 @@ TEST(GCodeWords, DigitsAreThoseOfPrintfFixed) {
                              1e15 + 0.3,
                              -1e-300,
                              1.7976931348623157e308,
+                             -1.7976931348623157e308,
                              2.5,
                              0.125};
     for (const double value : values) {
-        EXPECT_EQ(formatLinearMove(value, value, value, value),
-                  " G01 X" + printfFixed(value) + " Y" + printfFixed(value) + " Z" +
+        // The largest negative double in every word gives the longest line there is.
+        EXPECT_EQ(formatLinearMove(2147483640, value, value, value, value),
+                  "N2147483640 G01 X" + printfFixed(value) + " Y" + printfFixed(value) + " Z" +
                       printfFixed(value) + " F" + printfFixed(value));
     }
 }
@@ -85,8 +87,8 @@ protected:
 
 TEST_F(CommaLocale, NumbersKeepThePointWhateverTheProcessLocale) {
     ASSERT_EQ(printfFixed(1.5), "1,500000");
-    EXPECT_EQ(formatLinearMove(1.5, -2.25, 0, 6000),
-              " G01 X1.500000 Y-2.250000 Z0.000000 F6000.000000");
+    EXPECT_EQ(formatLinearMove(20, 1.5, -2.25, 0, 6000),
+              "N20 G01 X1.500000 Y-2.250000 Z0.000000 F6000.000000");
 }
 
 } // namespace

@@ -44,6 +44,10 @@ TEST(DocumentFile, LoadsSketchWithSharedVerticesAndOneClosedContour) {
     EXPECT_EQ(contours[0].segments.size(), 4u);
     EXPECT_EQ((document->storage.at("ToolPathPluginStorage")),
               (std::vector<std::uint8_t>{0x00, 0x01, 0xFF, 0x80}));
+    // What the file brought in is found by id, down to the sketch's points and segments.
+    EXPECT_EQ(document->find(document->sketches.front()->id), document->sketches.front());
+    EXPECT_EQ(document->find(sketch.points.back()->id), sketch.points.back());
+    EXPECT_EQ(document->find(sketch.segments.back()->id), sketch.segments.back());
 }
 
 TEST(DocumentFile, SavedDocumentReopensUnchanged) {

@@ -77,6 +77,25 @@ TEST_F(Editing, DeletedAndSuppressedObjectsAsTheAddInSeesThem) {
     EXPECT_EQ(feature->get_Name(&name), S_OK);
 }
 
+TEST_F(Editing, FindAnswersEveryLiveObjectByItsIdAndNoRemovedOne) {
+    const auto frame = model::addCoordinateSystem(*part, "Frame");
+    const auto face = model::addFace(*part, "Face");
+    const auto line = sketch->segments.front();
+    const std::shared_ptr<model::ModelObject> live[] = {plane, frame, face, sketch, corner[1], line};
+    for (const auto& object : live) {
+        EXPECT_EQ(part->find(object->id), object) << object->id;
+    }
+    part->remove(corner[1]->id);
+    EXPECT_EQ(part->find(corner[1]->id), nullptr);
+    part->remove(sketch->id);
+    for (const auto& gone : std::initializer_list<std::shared_ptr<model::ModelObject>>{
+             sketch, corner[0], line}) {
+        EXPECT_EQ(part->find(gone->id), nullptr) << gone->id;
+    }
+    EXPECT_EQ(part->find(plane->id), plane);
+    EXPECT_EQ(part->find(part->nextId), nullptr);
+}
+
 TEST_F(Editing, AComponentAddedToAnAssemblyPlacesItsDocument) {
     auto assembly = model::newDocument(SldWorks::swDocASSEMBLY);
     const auto component =

@@ -68,21 +68,23 @@ protected:
     // The chain as the tessellation builds it without a start point.
     std::string chainFromStart(const std::vector<NamedSegment>& layout) {
         const auto segments = sketch(layout);
+        const SegmentEndIndex ends(segments);
         Point current = at("P0");
-        Chain chain{findChainStart(segments, current)};
-        chainSegments(segments, chain, current);
+        Chain chain{findChainStart(ends, current)};
+        chainSegments(ends, chain, current);
         return describe(chain);
     }
 
     std::string chainFrom(const std::vector<NamedSegment>& layout, const std::string& point,
                           bool flipped, bool closed) {
         const auto segments = sketch(layout);
+        const SegmentEndIndex ends(segments);
         Point current = at(point);
         Chain chain;
         if (flipped) {
-            chainSegmentsFlipped(segments, chain, current, closed);
+            chainSegmentsFlipped(ends, chain, current, closed);
         } else {
-            chainSegments(segments, chain, current);
+            chainSegments(ends, chain, current);
         }
         return describe(chain);
     }
@@ -151,14 +153,16 @@ TEST_F(Chaining, FromAStartPointInBothDirections) {
 
 TEST_F(Chaining, EndsCoincideOnlyWithinTheTolerance) {
     const auto segments = sketch({{"A", "P1", "P2"}});
+    const SegmentEndIndex ends(segments);
     for (const double offset : {1e-16, 1e-14}) {
         Point current(0.01 + offset, 0, 0);
         Chain chain;
-        chainSegments(segments, chain, current);
+        chainSegments(ends, chain, current);
         EXPECT_EQ(describe(chain), offset < 1e-15 ? "A>" : "") << offset;
     }
-    EXPECT_TRUE(isChainEnd(at("P0"), segments));
-    EXPECT_TRUE(isChainEnd(at("P1"), sketch(openInOrder)) == false);
+    EXPECT_TRUE(isChainEnd(at("P0"), ends));
+    const auto open = sketch(openInOrder);
+    EXPECT_TRUE(isChainEnd(at("P1"), SegmentEndIndex(open)) == false);
 }
 
 TEST_F(Chaining, LongChainStoredBackToFrontComesOutWhole) {
@@ -170,9 +174,10 @@ TEST_F(Chaining, LongChainStoredBackToFrontComesOutWhole) {
                             Point(0.001 * k, k % 2 * 0.001, 0),
                             CComPtr<SldWorks::ICurve>(new UnusedCurve)});
     }
+    const SegmentEndIndex ends(segments);
     Point current = segments.front().start;
-    Chain chain{findChainStart(segments, current)};
-    chainSegments(segments, chain, current);
+    Chain chain{findChainStart(ends, current)};
+    chainSegments(ends, chain, current);
     ASSERT_EQ(chain.size(), static_cast<std::size_t>(count));
     EXPECT_DOUBLE_EQ(chain.front().end.getX(), 0.001 * count);
     EXPECT_TRUE(chain.front().reversed);

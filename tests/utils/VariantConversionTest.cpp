@@ -260,8 +260,6 @@ TEST_F(VariantConversion, FailuresBuildingAnArrayAreClassLibraryFailures) {
     const std::pair<SafeArrayCall, HRESULT> failures[] = {
         {SafeArrayCall::Create, E_OUTOFMEMORY},
         {SafeArrayCall::Lock, E_UNEXPECTED},
-        {SafeArrayCall::Copy, E_OUTOFMEMORY},
-        {SafeArrayCall::Copy, E_FAIL},
     };
     for (const auto& [call, hr] : failures) {
         com::test::failNextSafeArrayCall(call, hr);

@@ -14,8 +14,7 @@ using SldWorks::ISketchContour;
 
 namespace {
 
-// The segments of a chain by curve identity: the scan restarts after every append, so this
-// test must not grow with the chain.
+// The segments of a chain by curve identity.
 class ChainMembers {
 public:
     explicit ChainMembers(const Chain& chain) {
@@ -30,41 +29,18 @@ private:
     std::unordered_set<ICurve*> curves;
 };
 
-enum class Match { None, Start, End };
-
-Match matchOf(const Point& current, const MappedSegment& segment) {
-    if (isEqual(current, segment.start, coincidenceTolerance)) {
-        return Match::Start;
-    }
-    if (isEqual(current, segment.end, coincidenceTolerance)) {
-        return Match::End;
-    }
-    return Match::None;
-}
-
-// Appends touching segments until a full scan finds none. The first append of a flipped chain
-// arrives at `current` instead of leaving it, and leaves `current` in place.
-void scanAndAppend(const std::vector<MappedSegment>& segments, Chain& chain, Point& current,
-                   bool firstArrives) {
+// Appends the first segment in sketch order that touches the loose end and is not in the
+// chain, until there is none. The first append of a flipped chain arrives at `current` instead
+// of leaving it, and leaves `current` in place.
+void appendTouching(const SegmentEndIndex& segments, Chain& chain, Point& current,
+                    bool firstArrives) {
     ChainMembers members(chain);
-    // Every segment before this index is in the chain, so a restart may begin here.
-    std::size_t firstOpen = 0;
-    std::size_t index = 0;
-    while (index < segments.size()) {
-        const MappedSegment& segment = segments[index];
-        if (members.contains(segment)) {
-            if (index == firstOpen) {
-                ++firstOpen;
-            }
-            ++index;
-            continue;
-        }
-        const Match match = matchOf(current, segment);
-        if (match == Match::None) {
-            ++index;
-            continue;
-        }
-        const bool startMatch = match == Match::Start;
+    const auto inChain = [&members](const MappedSegment& segment) {
+        return members.contains(segment);
+    };
+    while (const auto next = segments.firstTouching(current, inChain)) {
+        const MappedSegment& segment = segments.segments()[*next];
+        const bool startMatch = isEqual(current, segment.start, coincidenceTolerance);
         if (firstArrives) {
             chain.emplace_back(segment, startMatch);
             firstArrives = false;
@@ -73,21 +49,14 @@ void scanAndAppend(const std::vector<MappedSegment>& segments, Chain& chain, Poi
             current = startMatch ? segment.end : segment.start;
         }
         members.add(segment);
-        index = firstOpen;
     }
 }
 
 } // namespace
 
-OrientedSegment findChainStart(const std::vector<MappedSegment>& segments, Point& current) {
-    for (const auto& candidate : segments) {
-        int touching = 0;
-        for (const auto& other : segments) {
-            if (touches(candidate.start, other) && ++touching == 2) {
-                break;
-            }
-        }
-        if (touching < 2) {
+OrientedSegment findChainStart(const SegmentEndIndex& segments, Point& current) {
+    for (const auto& candidate : segments.segments()) {
+        if (!segments.sharedBySeveral(candidate.start)) {
             current = candidate.end;
             return OrientedSegment(candidate, false);
         }
@@ -96,29 +65,23 @@ OrientedSegment findChainStart(const std::vector<MappedSegment>& segments, Point
             return OrientedSegment(candidate, true);
         }
     }
-    const MappedSegment& first = segments.front();
+    const MappedSegment& first = segments.segments().front();
     current = first.end;
     return OrientedSegment(first, false);
 }
 
-bool isChainEnd(const Point& point, const std::vector<MappedSegment>& segments) {
-    int touching = 0;
-    for (const auto& segment : segments) {
-        if (touches(point, segment) && ++touching == 2) {
-            return false;
-        }
-    }
-    return true;
+bool isChainEnd(const Point& point, const SegmentEndIndex& segments) {
+    return !segments.sharedBySeveral(point);
 }
 
-void chainSegments(const std::vector<MappedSegment>& segments, Chain& chain, Point& current) {
-    scanAndAppend(segments, chain, current, false);
+void chainSegments(const SegmentEndIndex& segments, Chain& chain, Point& current) {
+    appendTouching(segments, chain, current, false);
 }
 
-void chainSegmentsFlipped(const std::vector<MappedSegment>& segments, Chain& chain, Point& current,
+void chainSegmentsFlipped(const SegmentEndIndex& segments, Chain& chain, Point& current,
                           bool closed) {
     const std::size_t first = chain.size();
-    scanAndAppend(segments, chain, current, true);
+    appendTouching(segments, chain, current, true);
     if (chain.size() == first) {
         return;
     }

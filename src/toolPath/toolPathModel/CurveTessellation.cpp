@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 using SldWorks::IMathTransform;
 
@@ -28,7 +29,11 @@ std::vector<Point> tess(const Chain& chain, IMathTransform* componentTransform,
         throwIfFailed(hr, "Can't get curve tesselation points. In function tess().");
         auto converted = convertTessellation(variantToVector<double>(tessellation),
                                              componentTransform, sketchToModel, segment);
-        points.insert(points.end(), converted.begin(), converted.end());
+        if (points.empty()) {
+            points = std::move(converted);
+        } else {
+            points.insert(points.end(), converted.begin(), converted.end());
+        }
     }
     return points;
 }

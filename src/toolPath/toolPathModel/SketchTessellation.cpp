@@ -35,9 +35,10 @@ std::vector<Point> tessellateWithoutStartPoint(gsl::not_null<ISketch*> sketch, b
         return tess({OrientedSegment(segments.front(), flip)}, componentTransform,
                     sketchToModel.get().p, tolerance);
     }
+    const SegmentEndIndex ends(segments);
     Point current = segments.front().start;
-    Chain chain{findChainStart(segments, current)};
-    chainSegments(segments, chain, current);
+    Chain chain{findChainStart(ends, current)};
+    chainSegments(ends, chain, current);
     auto points = tess(chain, componentTransform, sketchToModel.get().p, tolerance);
     if (flip) {
         std::reverse(points.begin(), points.end());
@@ -84,11 +85,12 @@ std::vector<Point> tessellateFromSegmentEnd(gsl::not_null<ISketch*> sketch,
                     sketchToModel.get().p, tolerance);
     }
     const bool closed = isClosed(sketch);
+    const SegmentEndIndex ends(segments);
     Chain chain;
     if (flip) {
-        chainSegmentsFlipped(segments, chain, startPoint, closed);
+        chainSegmentsFlipped(ends, chain, startPoint, closed);
     } else {
-        chainSegments(segments, chain, startPoint);
+        chainSegments(ends, chain, startPoint);
     }
     return tess(chain, componentTransform, sketchToModel.get().p, tolerance);
 }

@@ -14,13 +14,12 @@ namespace {
 using CreateCall = HRESULT (IMathUtility::*)(VARIANT, IDispatch**);
 
 // Creation must answer exactly S_OK with an object; the host's code is not reported.
+// The VARIANT goes by value and stays the caller's, so the call borrows `data`.
 template <class Result>
 gsl::not_null<CComPtr<Result>> create(IMathUtility* mathUtility, CreateCall call,
-                                      const std::vector<double>& values,
-                                      const std::string& message) {
-    CComVariant data = vectorDoubleToSafeArray(values);
+                                      const CComVariant& data, const char* message) {
     CComPtr<IDispatch> object;
-    const HRESULT hr = (mathUtility->*call)(CComVariant(data), &object);
+    const HRESULT hr = (mathUtility->*call)(data, &object);
     if (hr != S_OK || !object) {
         throw Utils::Failed(message);
     }
@@ -34,11 +33,7 @@ template <class Object> CComVariant arrayData(Object* object) {
 }
 
 template <class Object> std::array<double, 3> threeValues(Object* object, const char* message) {
-    const std::vector<double> values = variantToVector<double>(arrayData(object));
-    if (values.size() != 3) {
-        throw Utils::Failed(message);
-    }
-    return {values[0], values[1], values[2]};
+    return variantToThreeDoubles(arrayData(object), message);
 }
 
 } // namespace
@@ -54,19 +49,22 @@ gsl::not_null<CComPtr<IMathUtility>> getMathUtility(ISldWorks* application) {
 
 gsl::not_null<CComPtr<IMathPoint>> createMathPoint(IMathUtility* mathUtility, double x, double y,
                                                    double z) {
-    return create<IMathPoint>(mathUtility, &IMathUtility::CreatePoint, {x, y, z},
+    return create<IMathPoint>(mathUtility, &IMathUtility::CreatePoint,
+                              vectorDoubleToSafeArray({x, y, z}),
                               "Failed to create math point. Function createMathPoint.");
 }
 
 gsl::not_null<CComPtr<IMathVector>> createMathVector(IMathUtility* mathUtility, double x, double y,
                                                      double z) {
-    return create<IMathVector>(mathUtility, &IMathUtility::CreateVector, {x, y, z},
+    return create<IMathVector>(mathUtility, &IMathUtility::CreateVector,
+                               vectorDoubleToSafeArray({x, y, z}),
                                "Failed to create math vector. Function createMathVector.");
 }
 
 gsl::not_null<CComPtr<IMathTransform>> createTransform(IMathUtility* mathUtility,
                                                        const std::vector<double>& values) {
-    return create<IMathTransform>(mathUtility, &IMathUtility::CreateTransform, values,
+    return create<IMathTransform>(mathUtility, &IMathUtility::CreateTransform,
+                                  vectorDoubleToSafeArray(values),
                                   "Failed to create transform. Function createTransform.");
 }
 

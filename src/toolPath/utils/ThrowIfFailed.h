@@ -7,3 +7,5 @@
 // Throws Utils::ComStatusError(message, hr) when hr is a failure code; S_FALSE and every
 // other success code pass.
 void throwIfFailed(HRESULT hr, const std::string& message);
+// The same, with the text built only for a failure.
+void throwIfFailed(HRESULT hr, const char* message);

@@ -22,8 +22,28 @@ private:
     CComSafeArray<T>& array_;
 };
 
-template <class E, class T, class Convert>
-std::vector<E> toVector(const VARIANT& v, Convert convert) {
+// The elements of a held array with its bounds read once: an index outside them is the class
+// library's E_INVALIDARG failure, as the checked access of the class library gives.
+template <class T> class BoundedElements {
+public:
+    explicit BoundedElements(const CComSafeArray<T>& array)
+        : lower_(array.GetLowerBound()), upper_(array.GetUpperBound()),
+          data_(static_cast<T*>(array.m_psa->pvData)) {}
+
+    long long count() const { return static_cast<long long>(upper_) - lower_ + 1; }
+    T& at(long long index) const {
+        ATLENSURE_THROW(index >= lower_ && index <= upper_, E_INVALIDARG);
+        return data_[index - lower_];
+    }
+
+private:
+    LONG lower_;
+    LONG upper_;
+    T* data_;
+};
+
+// Reads the elements of the VARIANT's array of T, attached for the time of `read`.
+template <class T, class Read> auto readElements(const VARIANT& v, Read read) {
     if ((v.vt & VT_ARRAY) == 0) {
         throw Utils::Failed("Variant does not hold SafeArray type.");
     }
@@ -33,16 +53,22 @@ std::vector<E> toVector(const VARIANT& v, Convert convert) {
     CComSafeArray<T> array;
     array.Attach(v.parray);
     const DetachOnExit<T> detach(array);
-    const long long count =
-        static_cast<long long>(array.GetUpperBound()) - array.GetLowerBound() + 1;
-    std::vector<E> result;
-    if (count > 0) {
-        result.reserve(static_cast<std::size_t>(count));
-    }
-    for (long long i = 0; i < count; ++i) {
-        result.push_back(convert(array.GetAt(static_cast<LONG>(i))));
-    }
-    return result;
+    return read(BoundedElements<T>(array));
+}
+
+template <class E, class T, class Convert>
+std::vector<E> toVector(const VARIANT& v, Convert convert) {
+    return readElements<T>(v, [&convert](const BoundedElements<T>& elements) {
+        const long long count = elements.count();
+        std::vector<E> result;
+        if (count > 0) {
+            result.reserve(static_cast<std::size_t>(count));
+        }
+        for (long long i = 0; i < count; ++i) {
+            result.push_back(convert(elements.at(i)));
+        }
+        return result;
+    });
 }
 
 template <class T> std::vector<T> copied(const VARIANT& v) {
@@ -56,15 +82,19 @@ template <class Interface> std::vector<CComPtr<Interface>> cast(const VARIANT& v
     });
 }
 
-template <class T> CComVariant toSafeArray(const std::vector<T>& values) {
-    const auto count = boost::numeric_cast<ULONG>(values.size());
+template <class T> CComVariant toSafeArray(const T* values, std::size_t size) {
+    const auto count = boost::numeric_cast<ULONG>(size);
     CComSafeArray<T> array;
     array.Create(count, 0);
+    const BoundedElements<T> elements(array);
     for (ULONG i = 0; i < count; ++i) {
-        array.SetAt(static_cast<LONG>(i), values[i]);
+        elements.at(i) = values[i];
     }
-    // The caller gets a copy; the working array goes with `array`.
-    return CComVariant(array.m_psa);
+    // The working array becomes the VARIANT's: filled once, never copied.
+    CComVariant result;
+    result.vt = VT_ARRAY | CComSafeArrayTraits<T>::vartype;
+    result.parray = array.Detach();
+    return result;
 }
 
 } // namespace
@@ -110,16 +140,29 @@ variantToVector<gsl::not_null<CComPtr<SldWorks::ICommandTab>>>(const VARIANT& v)
         });
 }
 
+std::array<double, 3> variantToThreeDoubles(const VARIANT& v, const char* message) {
+    return readElements<double>(v, [message](const BoundedElements<double>& elements) {
+        if (elements.count() != 3) {
+            throw Utils::Failed(message);
+        }
+        return std::array<double, 3>{elements.at(0), elements.at(1), elements.at(2)};
+    });
+}
+
 CComVariant vectorDoubleToSafeArray(const std::vector<double>& values) {
-    return toSafeArray(values);
+    return toSafeArray(values.data(), values.size());
+}
+
+CComVariant vectorDoubleToSafeArray(std::initializer_list<double> values) {
+    return toSafeArray(values.begin(), values.size());
 }
 
 CComVariant vectorByteToSafeArray(const std::vector<std::uint8_t>& values) {
-    return toSafeArray(values);
+    return toSafeArray(values.data(), values.size());
 }
 
 CComVariant vectorIntToSafeArray(const std::vector<int>& values) {
-    return toSafeArray(values);
+    return toSafeArray(values.data(), values.size());
 }
 
 bool isEmpty(const VARIANT& v) {

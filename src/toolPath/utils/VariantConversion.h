@@ -9,7 +9,9 @@
 
 #include <gsl/gsl>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,9 +40,15 @@ template <>
 std::vector<gsl::not_null<CComPtr<SldWorks::ICommandTab>>>
 variantToVector<gsl::not_null<CComPtr<SldWorks::ICommandTab>>>(const VARIANT& v);
 
+// The three elements of a VT_R8 array, checked as variantToVector<double> checks them;
+// Utils::Failed(message) for another count.
+std::array<double, 3> variantToThreeDoubles(const VARIANT& v, const char* message);
+
 // A VARIANT owning a new array of the values, lower bound 0; an empty vector gives an empty
 // array. More than 0xFFFFFFFF values throw Boost's positive_overflow.
 CComVariant vectorDoubleToSafeArray(const std::vector<double>& values);
+// The same for a few values given in place, without a vector.
+CComVariant vectorDoubleToSafeArray(std::initializer_list<double> values);
 CComVariant vectorByteToSafeArray(const std::vector<std::uint8_t>& values);
 CComVariant vectorIntToSafeArray(const std::vector<int>& values);
 

@@ -7,7 +7,9 @@
 #include "toolPathModel/gcode/ProgramFiles.h"
 #include "utils/Failed.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,12 +48,18 @@ void GCodeProgram::setFreeMovementSpeed(double metresPerSecond) {
     freeMovementSpeed = toFeed(metresPerSecond);
 }
 
-void GCodeProgram::setSegmentPoints(const std::vector<PathPoint>& segmentPoints) {
+void GCodeProgram::setSegmentPoints(std::vector<PathPoint> segmentPoints) {
     if (segmentPoints.empty()) {
         throw Utils::Failed("Failed to set empty segment points to generate G-code file. Function "
                             "setSegmentPoints().");
     }
-    points = segmentPoints;
+    points = std::move(segmentPoints);
+    // Room for the segment's lines with its approach, retract and the program's end, taken at
+    // once: growing step by step would hold the list up to three times over.
+    const std::size_t needed = lines.size() + points.size() + 4;
+    if (needed > lines.capacity()) {
+        lines.reserve(std::max(needed, 2 * lines.capacity()));
+    }
 }
 
 void GCodeProgram::addClearanceApproach() {
@@ -85,16 +93,16 @@ void GCodeProgram::addRetract() {
 }
 
 void GCodeProgram::addProgramEnd() {
-    lines.push_back(nextLineNumberWord() + makeProgramEndWord());
+    lines.push_back(formatProgramEnd(nextLineNumber()));
 }
 
 void GCodeProgram::writeToFile(const std::string& directory) const {
     writeProgramFiles(std::vector<const GCodeProgram*>{this}, directory);
 }
 
-std::string GCodeProgram::nextLineNumberWord() {
+std::int32_t GCodeProgram::nextLineNumber() {
     lineNumber += 10;
-    return "N" + std::to_string(lineNumber);
+    return lineNumber;
 }
 
 void GCodeProgram::addFreeMove(const Point& target) {
@@ -109,6 +117,6 @@ void GCodeProgram::addMove(const Point& target, double feed) {
                             ": a coordinate or the feed is not a finite number.");
     }
     // The number is taken only once the target exists, so a failed move leaves no gap.
-    lines.push_back(nextLineNumberWord() +
-                    formatLinearMove(target.getX(), target.getY(), target.getZ(), feed));
+    lines.push_back(
+        formatLinearMove(nextLineNumber(), target.getX(), target.getY(), target.getZ(), feed));
 }

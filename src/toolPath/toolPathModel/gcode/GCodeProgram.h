@@ -22,8 +22,8 @@ public:
     void setRetractHeight(double metres);
     void setToolHeight(double metres);
     void setFreeMovementSpeed(double metresPerSecond);
-    // Throws Utils::Failed for an empty list and keeps the points it had.
-    void setSegmentPoints(const std::vector<PathPoint>& segmentPoints);
+    // Takes the points over; throws Utils::Failed for an empty list and keeps the points it had.
+    void setSegmentPoints(std::vector<PathPoint> segmentPoints);
 
     // Above the first point at the clearance height.
     void addClearanceApproach();
@@ -45,7 +45,7 @@ public:
     const std::vector<std::string>& getLines() const { return lines; }
 
 private:
-    std::string nextLineNumberWord();
+    std::int32_t nextLineNumber();
     void addFreeMove(const Point& target);
     void addMove(const Point& target, double feed);
 

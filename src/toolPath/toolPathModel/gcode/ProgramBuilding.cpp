@@ -53,11 +53,11 @@ GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath,
     bool segmentWritten = false;
     for (const ToolPathModel::Segment& segment : toolPath.getSegments()) {
         const double speed = cuttingSpeed(toolPath, segment);
-        const std::vector<PathPoint> points = checkedPath(toolPath, segment, speed, withoutPath);
+        std::vector<PathPoint> points = checkedPath(toolPath, segment, speed, withoutPath);
         if (points.empty()) {
             continue;
         }
-        program.setSegmentPoints(points);
+        program.setSegmentPoints(std::move(points));
         if (segmentWritten) {
             program.addTravelToStart();
         } else {
@@ -83,11 +83,11 @@ std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& to
         program.setRetractHeight(toolPath.getRetractHeight());
         program.setFreeMovementSpeed(toolPath.getFreeMovementSpeed());
         const double speed = cuttingSpeed(toolPath, segment);
-        const std::vector<PathPoint> points = checkedPath(toolPath, segment, speed, withoutPath);
+        std::vector<PathPoint> points = checkedPath(toolPath, segment, speed, withoutPath);
         if (points.empty()) {
             continue;
         }
-        program.setSegmentPoints(points);
+        program.setSegmentPoints(std::move(points));
         program.addClearanceApproach();
         program.addPlunge();
         program.addFeedMoves(speed);
