@@ -26,7 +26,10 @@ protected:
     void TearDown() override { unsetenv("TOOLPATH_REGENERATE_GOLDENS"); }
 
     TestSupport::TempFolder folder;
-    const std::string path = folder.file("Plate.nc");
+    // Named after the test: a golden outside the sources has its actual file written by name,
+    // and the tests run side by side.
+    const std::string path = folder.file(
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".nc");
 };
 
 } // namespace
@@ -35,7 +38,7 @@ TEST_F(GoldenFileTest, AChangedLineIsNamedAndTheActualTextIsWrittenWhereTheFailu
     const auto result = matchesGolden(plantedChange, path);
     ASSERT_FALSE(result);
     const std::string message = result.message();
-    EXPECT_THAT(message, HasSubstr("Plate.nc differs first at line 2"));
+    EXPECT_THAT(message, HasSubstr(".nc differs first at line 2"));
     EXPECT_THAT(message, HasSubstr("golden: N30 G01 X1 F60\\r\\n"));
     EXPECT_THAT(message, HasSubstr("actual: N30 G01 X2 F60\\r\\n"));
     const std::string marker = "actual file: ";
