@@ -111,7 +111,7 @@ WString replaced(const WString& text, const Replacements& replacements) {
     return result;
 }
 
-struct ValueSpec {
+struct ScriptValue {
     WString name;
     DWORD type;
     WString text;
@@ -120,17 +120,17 @@ struct ValueSpec {
 
 enum class KeyMode { Plain, NoRemove, ForceRemove, Delete };
 
-struct KeySpec {
+struct ScriptKey {
     KeyMode mode = KeyMode::Plain;
     WString name;
-    std::optional<ValueSpec> defaultValue;
-    std::vector<ValueSpec> values;
-    std::vector<KeySpec> subKeys;
+    std::optional<ScriptValue> defaultValue;
+    std::vector<ScriptValue> values;
+    std::vector<ScriptKey> subKeys;
 };
 
-struct RootSpec {
+struct ScriptRoot {
     HKEY root;
-    std::vector<KeySpec> keys;
+    std::vector<ScriptKey> keys;
 };
 
 DWORD parseNumber(const WString& text) {
@@ -167,13 +167,13 @@ public:
     Parser(std::vector<Token> tokens, const Replacements& replacements)
         : tokens_(std::move(tokens)), replacements_(replacements) {}
 
-    std::vector<RootSpec> script() {
-        std::vector<RootSpec> roots;
+    std::vector<ScriptRoot> script() {
+        std::vector<ScriptRoot> roots;
         while (!atEnd()) {
             if (isWord(u"NoRemove")) {
                 ++next_;
             }
-            RootSpec root{rootKey(take()), {}};
+            ScriptRoot root{rootKey(take()), {}};
             expect(u"{");
             while (!isWord(u"}")) {
                 root.keys.push_back(key());
@@ -206,8 +206,8 @@ private:
         throw ScriptError{};
     }
 
-    KeySpec key() {
-        KeySpec entry;
+    ScriptKey key() {
+        ScriptKey entry;
         if (isWord(u"NoRemove")) {
             entry.mode = KeyMode::NoRemove;
         } else if (isWord(u"ForceRemove")) {
@@ -248,7 +248,7 @@ private:
         return replaced(token.text, replacements_);
     }
 
-    ValueSpec value(WString valueName) {
+    ScriptValue value(WString valueName) {
         const Token& type = take();
         const WString text = replaced(take().text, replacements_);
         if (!type.quoted && sameText(type.text, u"s")) {
@@ -312,7 +312,7 @@ private:
     HKEY key_ = nullptr;
 };
 
-HRESULT setValue(HKEY key, const ValueSpec& value) {
+HRESULT setValue(HKEY key, const ScriptValue& value) {
     const LPCWSTR name = value.name.empty() ? nullptr : value.name.c_str();
     if (value.type == REG_DWORD) {
         return fromStatus(RegSetValueExW(key, name, 0, REG_DWORD,
@@ -324,7 +324,7 @@ HRESULT setValue(HKEY key, const ValueSpec& value) {
                        static_cast<DWORD>((value.text.size() + 1) * sizeof(OLECHAR))));
 }
 
-HRESULT registerKey(HKEY parent, const KeySpec& entry) {
+HRESULT registerKey(HKEY parent, const ScriptKey& entry) {
     const bool isParent = entry.name.empty();
     if (entry.mode == KeyMode::Delete) {
         return isParent ? S_OK : fromDeletion(RegDeleteTreeW(parent, entry.name.c_str()));
@@ -352,9 +352,9 @@ HRESULT registerKey(HKEY parent, const KeySpec& entry) {
     return hr;
 }
 
-HRESULT unregisterKey(HKEY parent, const KeySpec& entry, bool kept);
+HRESULT unregisterKey(HKEY parent, const ScriptKey& entry, bool kept);
 
-HRESULT unregisterContents(HKEY key, const KeySpec& entry, bool removeDefault) {
+HRESULT unregisterContents(HKEY key, const ScriptKey& entry, bool removeDefault) {
     HRESULT hr = S_OK;
     if (removeDefault && entry.defaultValue) {
         hr = fromDeletion(RegDeleteValueW(key, nullptr));
@@ -368,7 +368,7 @@ HRESULT unregisterContents(HKEY key, const KeySpec& entry, bool removeDefault) {
     return hr;
 }
 
-HRESULT unregisterKey(HKEY parent, const KeySpec& entry, bool kept) {
+HRESULT unregisterKey(HKEY parent, const ScriptKey& entry, bool kept) {
     if (entry.name.empty()) {
         return unregisterContents(parent, entry, true);
     }
@@ -426,14 +426,14 @@ HRESULT CRegObject::runResource(HINSTANCE module, UINT id, bool registering) con
 }
 
 HRESULT CRegObject::run(const com::WString& script, bool registering) const {
-    std::vector<RootSpec> roots;
+    std::vector<ScriptRoot> roots;
     try {
         roots = Parser(tokenize(script), replacements_).script();
     } catch (const ScriptError&) {
         return DISP_E_EXCEPTION;
     }
-    for (const RootSpec& root : roots) {
-        for (const KeySpec& key : root.keys) {
+    for (const ScriptRoot& root : roots) {
+        for (const ScriptKey& key : root.keys) {
             const HRESULT hr =
                 registering ? registerKey(root.root, key) : unregisterKey(root.root, key, false);
             if (FAILED(hr)) {
