@@ -64,7 +64,7 @@ HRESULT Component::get_Transform2(SldWorks::IMathTransform** retval) {
                 return E_POINTER;
             }
             *retval =
-                handOut<SldWorks::IMathTransform>(new MathTransform(sharedSession(), placement()));
+                handOut<SldWorks::IMathTransform>(new MathTransform(session(), placement()));
             return S_OK;
         },
         retval);

@@ -26,7 +26,7 @@ HRESULT CoordinateSystemData::get_Transform(SldWorks::IMathTransform** retval) {
                 return E_POINTER;
             }
             *retval = handOut<SldWorks::IMathTransform>(
-                new MathTransform(sharedSession(), system_->frame));
+                new MathTransform(session(), system_->frame));
             return S_OK;
         },
         retval);

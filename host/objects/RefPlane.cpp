@@ -13,7 +13,7 @@ HRESULT RefPlane::get_Transform(SldWorks::IMathTransform** retval) {
                 return E_POINTER;
             }
             *retval = handOut<SldWorks::IMathTransform>(
-                new MathTransform(sharedSession(), object().frame));
+                new MathTransform(session(), object().frame));
             return S_OK;
         },
         retval);
