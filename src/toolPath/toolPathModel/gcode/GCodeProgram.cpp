@@ -54,6 +54,11 @@ void GCodeProgram::setSegmentPoints(std::vector<PathPoint> segmentPoints) {
                             "setSegmentPoints().");
     }
     points = std::move(segmentPoints);
+    // Moves are offset along the normal and never read a direction: each direction gives up its
+    // host object here, so that a long segment's lines are not built beside all of them.
+    for (PathPoint& point : points) {
+        point.direction = point.normal;
+    }
     // Room for the segment's lines with its approach, retract and the program's end, taken at
     // once: growing step by step would hold the list up to three times over.
     const std::size_t needed = lines.size() + points.size() + 4;
