@@ -22,8 +22,8 @@ HRESULT MathPoint::MultiplyTransform(SldWorks::IMathTransform* Transform, IDispa
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval = handOut(
-                (new MathPoint(session(), transform.applyToPoint(value_)))->canonical());
+            *retval =
+                handOut((new MathPoint(session(), transform.applyToPoint(value_)))->canonical());
             return S_OK;
         },
         retval);

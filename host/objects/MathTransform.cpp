@@ -47,8 +47,7 @@ HRESULT MathTransform::Multiply(SldWorks::IMathTransform* Other, IDispatch** ret
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval =
-                handOut((new MathTransform(session(), value_.multiply(other)))->canonical());
+            *retval = handOut((new MathTransform(session(), value_.multiply(other)))->canonical());
             return S_OK;
         },
         retval);

@@ -31,9 +31,9 @@ HRESULT MathUtility::CreatePoint(VARIANT ArrayData, IDispatch** retval) {
     return answer(
         "IMathUtility::CreatePoint",
         [&] {
-            return create<MathPoint, geometry::Vec3>(
-                session(), retval,
-                [&](geometry::Vec3& value) { return readVec3(ArrayData, value); });
+            return create<MathPoint, geometry::Vec3>(session(), retval, [&](geometry::Vec3& value) {
+                return readVec3(ArrayData, value);
+            });
         },
         retval);
 }

@@ -63,8 +63,7 @@ void storeIid(SAFEARRAY* psa, const IID& iid) {
 }
 
 // Elements over all dimensions; false when the data would not fit in memory.
-bool countElements(const SAFEARRAYBOUND* bounds, UINT dims, ULONG elementSize,
-                   std::size_t& count) {
+bool countElements(const SAFEARRAYBOUND* bounds, UINT dims, ULONG elementSize, std::size_t& count) {
     std::size_t total = 1;
     for (UINT d = 0; d < dims; ++d) {
         if (__builtin_mul_overflow(total, std::size_t{bounds[d].cElements}, &total)) {

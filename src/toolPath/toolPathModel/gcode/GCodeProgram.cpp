@@ -3,8 +3,8 @@
 #include "toolPathModel/Point.h"
 #include "toolPathModel/Vector.h"
 #include "toolPathModel/gcode/GCodeWords.h"
-#include "toolPathModel/gcode/ProgramRefused.h"
 #include "toolPathModel/gcode/ProgramFiles.h"
+#include "toolPathModel/gcode/ProgramRefused.h"
 #include "utils/Failed.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ void GCodeProgram::addMove(const Point& target, double feed) {
     if (!std::isfinite(target.getX()) || !std::isfinite(target.getY()) ||
         !std::isfinite(target.getZ()) || !std::isfinite(feed)) {
         throw ProgramRefused("Failed to add a move to the program " + name +
-                            ": a coordinate or the feed is not a finite number.");
+                             ": a coordinate or the feed is not a finite number.");
     }
     // The number is taken only once the target exists, so a failed move leaves no gap.
     lines.push_back(
