@@ -63,8 +63,7 @@ HRESULT Component::get_Transform2(SldWorks::IMathTransform** retval) {
             if (retval == nullptr) {
                 return E_POINTER;
             }
-            *retval =
-                handOut<SldWorks::IMathTransform>(new MathTransform(sharedSession(), placement()));
+            *retval = handOut<SldWorks::IMathTransform>(new MathTransform(session(), placement()));
             return S_OK;
         },
         retval);

@@ -25,8 +25,8 @@ HRESULT CoordinateSystemData::get_Transform(SldWorks::IMathTransform** retval) {
             if (retval == nullptr) {
                 return E_POINTER;
             }
-            *retval = handOut<SldWorks::IMathTransform>(
-                new MathTransform(sharedSession(), system_->frame));
+            *retval =
+                handOut<SldWorks::IMathTransform>(new MathTransform(session(), system_->frame));
             return S_OK;
         },
         retval);

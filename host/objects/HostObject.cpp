@@ -2,19 +2,19 @@
 
 namespace swhost {
 
-HostObject::HostObject(std::shared_ptr<Session> session) : session_(std::move(session)) {
-    session_->ledger.enter(ledgerEntry_, this);
+HostObject::HostObject(Session& session) : session_(&session) {
+    session_->enter(*this);
 }
 
 HostObject::~HostObject() {
-    if (cacheKey_) {
-        session_->objects.leave(*cacheKey_);
+    if (canonical_) {
+        session_->objects.leave(this);
     }
-    session_->ledger.leave(ledgerEntry_);
+    session_->leave(*this);
 }
 
 void HostObject::becomeCanonical(const ObjectCache::Key& key) {
-    cacheKey_ = std::make_unique<ObjectCache::Key>(key);
+    canonical_ = true;
     session_->objects.enter(key, this);
 }
 

@@ -12,9 +12,12 @@
 
 namespace swhost {
 
-class HostObject {
+// Math objects come by the million, so the base is kept to five words: its ledger record is a
+// base, the session is not counted and the cache keeps the keys of its canonical objects.
+class HostObject : public Ledger::Entry {
 public:
-    explicit HostObject(std::shared_ptr<Session> session);
+    explicit HostObject(Session& session);
+    explicit HostObject(const std::shared_ptr<Session>& session) : HostObject(*session) {}
     virtual ~HostObject();
     HostObject(const HostObject&) = delete;
     HostObject& operator=(const HostObject&) = delete;
@@ -31,7 +34,7 @@ protected:
     ULONG dropReference() { return --references_; }
 
     Session& session() const { return *session_; }
-    const std::shared_ptr<Session>& sharedSession() const { return session_; }
+    std::shared_ptr<Session> sharedSession() const { return session_->shared_from_this(); }
 
     // Runs the member's body, then lets a pending fault of that member change its outputs and
     // its answer.
@@ -89,11 +92,9 @@ private:
     }
     template <class Other> static void applyFault(Fault::Answer, Other*) {}
 
-    std::shared_ptr<Session> session_;
-    Ledger::Entry ledgerEntry_;
+    Session* session_;
     ULONG references_ = 0;
-    // Held apart: few objects are canonical, and math objects come by the million.
-    std::unique_ptr<ObjectCache::Key> cacheKey_;
+    bool canonical_ = false;
 };
 
 // A COM object answering IUnknown, IDispatch (through its first interface) and Interfaces.

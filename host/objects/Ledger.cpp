@@ -4,8 +4,13 @@
 
 namespace swhost {
 
-void Ledger::enter(Entry& entry, const HostObject* object) {
-    entry.object_ = object;
+template <class Visit> void Ledger::forEachLive(Visit visit) const {
+    for (const Entry* entry = head_.next_; entry != &head_; entry = entry->next_) {
+        visit(static_cast<const HostObject*>(entry));
+    }
+}
+
+void Ledger::enter(Entry& entry) {
     entry.previous_ = head_.previous_;
     entry.next_ = &head_;
     head_.previous_->next_ = &entry;

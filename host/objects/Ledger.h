@@ -16,26 +16,28 @@ class Ledger {
 public:
     using Snapshot = std::map<const HostObject*, ULONG>;
 
-    // The ledger's record inside each live object: a link in the list of live objects, so
-    // that entering and leaving cost no allocation.
+    // The ledger's record, a base of every host object: a link in the list of live objects,
+    // so that entering and leaving cost no allocation.
     class Entry {
     public:
-        Entry() = default;
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
+
+    protected:
+        Entry() = default;
+        ~Entry() = default;
 
     private:
         friend class Ledger;
         Entry* previous_ = this;
         Entry* next_ = this;
-        const HostObject* object_ = nullptr;
     };
 
     Ledger() = default;
     Ledger(const Ledger&) = delete;
     Ledger& operator=(const Ledger&) = delete;
 
-    void enter(Entry& entry, const HostObject* object);
+    void enter(Entry& entry);
     void leave(Entry& entry);
 
     std::size_t liveCount() const { return count_; }
@@ -45,13 +47,11 @@ public:
     std::vector<std::string> changesSince(const Snapshot& before) const;
 
 private:
-    template <class Visit> void forEachLive(Visit visit) const {
-        for (const Entry* entry = head_.next_; entry != &head_; entry = entry->next_) {
-            visit(entry->object_);
-        }
-    }
+    struct Head : Entry {};
 
-    Entry head_;
+    template <class Visit> void forEachLive(Visit visit) const;
+
+    Head head_;
     std::size_t count_ = 0;
 };
 

@@ -22,8 +22,8 @@ HRESULT MathPoint::MultiplyTransform(SldWorks::IMathTransform* Transform, IDispa
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval = handOut(
-                (new MathPoint(sharedSession(), transform.applyToPoint(value_)))->canonical());
+            *retval =
+                handOut((new MathPoint(session(), transform.applyToPoint(value_)))->canonical());
             return S_OK;
         },
         retval);
@@ -42,7 +42,7 @@ HRESULT MathPoint::Subtract(SldWorks::IMathPoint* Other, IDispatch** retval) {
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval = handOut((new MathVector(sharedSession(), value_ - other))->canonical());
+            *retval = handOut((new MathVector(session(), value_ - other))->canonical());
             return S_OK;
         },
         retval);
@@ -61,7 +61,7 @@ HRESULT MathPoint::AddVector(SldWorks::IMathVector* Vector, IDispatch** retval) 
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval = handOut((new MathPoint(sharedSession(), value_ + vector))->canonical());
+            *retval = handOut((new MathPoint(session(), value_ + vector))->canonical());
             return S_OK;
         },
         retval);

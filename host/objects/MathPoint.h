@@ -10,8 +10,7 @@ namespace swhost {
 // A point; every operation answers a new object.
 class MathPoint final : public ComObject<SldWorks::IMathPoint> {
 public:
-    MathPoint(std::shared_ptr<Session> session, const geometry::Vec3& value)
-        : ComObject(std::move(session)), value_(value) {}
+    MathPoint(Session& session, const geometry::Vec3& value) : ComObject(session), value_(value) {}
 
     const char* kind() const override { return "MathPoint"; }
     const geometry::Vec3& value() const { return value_; }

@@ -28,7 +28,7 @@ HRESULT MathTransform::Inverse(IDispatch** retval) {
             } catch (const std::domain_error&) {
                 return E_FAIL;
             }
-            *retval = handOut((new MathTransform(sharedSession(), inverse))->canonical());
+            *retval = handOut((new MathTransform(session(), inverse))->canonical());
             return S_OK;
         },
         retval);
@@ -47,8 +47,7 @@ HRESULT MathTransform::Multiply(SldWorks::IMathTransform* Other, IDispatch** ret
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval =
-                handOut((new MathTransform(sharedSession(), value_.multiply(other)))->canonical());
+            *retval = handOut((new MathTransform(session(), value_.multiply(other)))->canonical());
             return S_OK;
         },
         retval);

@@ -10,8 +10,8 @@ namespace swhost {
 // A transform in the host's 16-value form; every operation answers a new object.
 class MathTransform final : public ComObject<SldWorks::IMathTransform> {
 public:
-    MathTransform(std::shared_ptr<Session> session, const geometry::Transform& value)
-        : ComObject(std::move(session)), value_(value) {}
+    MathTransform(Session& session, const geometry::Transform& value)
+        : ComObject(session), value_(value) {}
 
     const char* kind() const override { return "MathTransform"; }
     const geometry::Transform& value() const { return value_; }

@@ -11,7 +11,7 @@ namespace swhost {
 namespace {
 
 template <class Object, class Value, class Read>
-HRESULT create(const std::shared_ptr<Session>& session, IDispatch** retval, Read&& read) {
+HRESULT create(Session& session, IDispatch** retval, Read&& read) {
     if (retval == nullptr) {
         return E_POINTER;
     }
@@ -31,9 +31,9 @@ HRESULT MathUtility::CreatePoint(VARIANT ArrayData, IDispatch** retval) {
     return answer(
         "IMathUtility::CreatePoint",
         [&] {
-            return create<MathPoint, geometry::Vec3>(
-                sharedSession(), retval,
-                [&](geometry::Vec3& value) { return readVec3(ArrayData, value); });
+            return create<MathPoint, geometry::Vec3>(session(), retval, [&](geometry::Vec3& value) {
+                return readVec3(ArrayData, value);
+            });
         },
         retval);
 }
@@ -43,7 +43,7 @@ HRESULT MathUtility::CreateVector(VARIANT ArrayData, IDispatch** retval) {
         "IMathUtility::CreateVector",
         [&] {
             return create<MathVector, geometry::Vec3>(
-                sharedSession(), retval,
+                session(), retval,
                 [&](geometry::Vec3& value) { return readVec3(ArrayData, value); });
         },
         retval);
@@ -54,7 +54,7 @@ HRESULT MathUtility::CreateTransform(VARIANT ArrayData, IDispatch** retval) {
         "IMathUtility::CreateTransform",
         [&] {
             return create<MathTransform, geometry::Transform>(
-                sharedSession(), retval, [&](geometry::Transform& value) {
+                session(), retval, [&](geometry::Transform& value) {
                     geometry::Transform::Array array{};
                     if (FAILED(readDoubles(ArrayData, array.data(), array.size()))) {
                         return E_INVALIDARG;

@@ -18,7 +18,7 @@ HRESULT MathVector::result(const char* member, IDispatch** retval, Compute&& com
             if (FAILED(hr)) {
                 return hr;
             }
-            *retval = handOut((new MathVector(sharedSession(), computed))->canonical());
+            *retval = handOut((new MathVector(session(), computed))->canonical());
             return S_OK;
         },
         retval);

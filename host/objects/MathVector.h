@@ -10,8 +10,7 @@ namespace swhost {
 // A vector; every operation answers a new object.
 class MathVector final : public ComObject<SldWorks::IMathVector> {
 public:
-    MathVector(std::shared_ptr<Session> session, const geometry::Vec3& value)
-        : ComObject(std::move(session)), value_(value) {}
+    MathVector(Session& session, const geometry::Vec3& value) : ComObject(session), value_(value) {}
 
     const char* kind() const override { return "MathVector"; }
     const geometry::Vec3& value() const { return value_; }

@@ -16,4 +16,21 @@ HostObject* ObjectCache::find(const Key& key) const {
     return found == objects_.end() ? nullptr : found->second;
 }
 
+void ObjectCache::enter(const Key& key, HostObject* object) {
+    const auto [entry, inserted] = objects_.try_emplace(key, object);
+    if (!inserted) {
+        keys_.erase(entry->second);
+        entry->second = object;
+    }
+    keys_[object] = entry;
+}
+
+void ObjectCache::leave(const HostObject* object) {
+    const auto found = keys_.find(object);
+    if (found != keys_.end()) {
+        objects_.erase(found->second);
+        keys_.erase(found);
+    }
+}
+
 } // namespace swhost

@@ -30,11 +30,17 @@ public:
     static Key keyOf(const void* object, const model::ComponentPath& context, int role = 0);
 
     HostObject* find(const Key& key) const;
-    void enter(const Key& key, HostObject* object) { objects_[key] = object; }
-    void leave(const Key& key) { objects_.erase(key); }
+    // The object replaces any other of the key.
+    void enter(const Key& key, HostObject* object);
+    // Nothing when the object is not, or no longer, the canonical one of its key.
+    void leave(const HostObject* object);
 
 private:
-    std::map<Key, HostObject*> objects_;
+    using Objects = std::map<Key, HostObject*>;
+
+    Objects objects_;
+    // The key of each canonical object, so that the objects need not hold one.
+    std::map<const HostObject*, Objects::iterator> keys_;
 };
 
 } // namespace swhost

@@ -12,8 +12,8 @@ HRESULT RefPlane::get_Transform(SldWorks::IMathTransform** retval) {
             if (retval == nullptr) {
                 return E_POINTER;
             }
-            *retval = handOut<SldWorks::IMathTransform>(
-                new MathTransform(sharedSession(), object().frame));
+            *retval =
+                handOut<SldWorks::IMathTransform>(new MathTransform(session(), object().frame));
             return S_OK;
         },
         retval);

@@ -8,6 +8,7 @@
 
 #include <com/Types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,23 @@ struct FailedCall {
     HRESULT result;
 };
 
-struct Session {
+// Made with std::make_shared. Its objects point at it without owning it, so that making one
+// costs no reference count; the session keeps itself alive while any of them lives.
+struct Session : std::enable_shared_from_this<Session> {
     FaultTable faults;
     // Every failure the host's objects answered, in order, so that a command that failed can
     // say which host calls did.
     std::vector<FailedCall> failedCalls;
     Ledger ledger;
     ObjectCache objects;
+
+    // Every host object enters as it is made and leaves as it goes.
+    void enter(Ledger::Entry& entry);
+    // May destroy the session: nothing of it is touched after the last object leaves.
+    void leave(Ledger::Entry& entry);
+
+private:
+    std::shared_ptr<Session> heldByObjects_;
 };
 
 } // namespace swhost

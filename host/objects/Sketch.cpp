@@ -98,7 +98,7 @@ HRESULT Sketch::get_ModelToSketchTransform(SldWorks::IMathTransform** retval) {
                 return E_POINTER;
             }
             *retval = handOut<SldWorks::IMathTransform>(
-                new MathTransform(sharedSession(), object().modelToSketch()));
+                new MathTransform(session(), object().modelToSketch()));
             return S_OK;
         },
         retval);

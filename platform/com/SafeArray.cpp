@@ -63,8 +63,7 @@ void storeIid(SAFEARRAY* psa, const IID& iid) {
 }
 
 // Elements over all dimensions; false when the data would not fit in memory.
-bool countElements(const SAFEARRAYBOUND* bounds, UINT dims, ULONG elementSize,
-                   std::size_t& count) {
+bool countElements(const SAFEARRAYBOUND* bounds, UINT dims, ULONG elementSize, std::size_t& count) {
     std::size_t total = 1;
     for (UINT d = 0; d < dims; ++d) {
         if (__builtin_mul_overflow(total, std::size_t{bounds[d].cElements}, &total)) {
@@ -96,10 +95,14 @@ SAFEARRAY* allocateArray(UINT dims, std::size_t count, ULONG elementSize) {
     if (__builtin_add_overflow(dataOffset, dataBytes, &bytes)) {
         return nullptr;
     }
-    auto* block = static_cast<unsigned char*>(std::calloc(1, bytes));
+    // Zeroed part by part: calloc passes by the allocator's per-thread cache, and math objects
+    // make and read back small arrays by the million.
+    auto* block = static_cast<unsigned char*>(std::malloc(bytes));
     if (block == nullptr) {
         return nullptr;
     }
+    std::memset(block, 0, dataOffset);
+    std::memset(block + dataOffset, 0, dataBytes);
     auto* psa = reinterpret_cast<SAFEARRAY*>(block + prefixBytes);
     psa->pvData = block + dataOffset;
     return psa;

@@ -68,3 +68,16 @@ TEST_F(HostLedger, QueryInterfaceAnswersOnePointerPerInterface) {
     unknown->Release();
     dispatch->Release();
 }
+
+TEST_F(HostLedger, TheSessionLivesOnWhileAnyOfItsObjectsDoes) {
+    CComPtr<SldWorks::ISelectData> kept(canonicalFor(&documentObject));
+    const std::weak_ptr<Session> watched = session;
+    session.reset();
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(kept->put_Mark(64), S_OK);
+    LONG mark = -1;
+    EXPECT_EQ(kept->get_Mark(&mark), S_OK);
+    EXPECT_EQ(mark, 64);
+    kept.Release();
+    EXPECT_TRUE(watched.expired());
+}

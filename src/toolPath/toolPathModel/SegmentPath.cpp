@@ -16,22 +16,33 @@
 #include <sldworks/Constants.h>
 
 #include <cstddef>
+#include <utility>
 
 using namespace SldWorks;
 
 std::vector<PathPoint> tessellateSegment(const ToolPathModel::Segment& segment,
                                          const ToolPathModel::ToolPath& toolPath) {
-    const auto points = tessellateSketch(segment, toolPath.getTolerance());
+    auto points = tessellateSketch(segment, toolPath.getTolerance());
     const auto sketch = segment.getSketch()->getSketch();
     if (toolPath.hasCoordinateSystem()) {
-        return createPathPointsInCoordinateSystem(points, sketch.get().p,
+        return createPathPointsInCoordinateSystem(std::move(points), sketch.get().p,
                                                   toolPath.getCoordinateSystem());
     }
-    return createPathPoints(points, sketch.get().p);
+    return createPathPoints(std::move(points), sketch.get().p);
 }
 
-std::vector<PathPoint> createPathPoints(const std::vector<Point>& points,
-                                        gsl::not_null<ISketch*> sketch) {
+namespace {
+
+// A tessellated point is done with once its path point is made. It then shares the last point's
+// host object, so that its own goes at once instead of with the list: a long segment's
+// tessellation and its path are never held together.
+void letGoOfHostObject(std::vector<Point>& points, std::size_t done) {
+    points[done] = points.back();
+}
+
+} // namespace
+
+std::vector<PathPoint> createPathPoints(std::vector<Point> points, gsl::not_null<ISketch*> sketch) {
     std::vector<PathPoint> path;
     if (points.empty()) {
         return path;
@@ -39,21 +50,20 @@ std::vector<PathPoint> createPathPoints(const std::vector<Point>& points,
     Vector normal = getSketch2DFaceNormal(sketch);
     normal.normalize();
     path.reserve(points.size());
-    const Point* previous = &points.front();
     Vector direction(0.0, 0.0, 0.0);
     for (std::size_t k = 1; k < points.size(); ++k) {
         // Equal consecutive points give a zero step, which the host normalises to zero.
-        direction = points[k] - *previous;
+        direction = points[k] - points[k - 1];
         direction.normalize();
-        path.emplace_back(*previous, normal, direction);
-        previous = &points[k];
+        path.emplace_back(points[k - 1], normal, direction);
+        letGoOfHostObject(points, k - 1);
     }
-    path.emplace_back(*previous, normal, direction);
+    path.emplace_back(points.back(), normal, direction);
     return path;
 }
 
 std::vector<PathPoint> createPathPointsInCoordinateSystem(
-    const std::vector<Point>& points, gsl::not_null<ISketch*> sketch,
+    std::vector<Point> points, gsl::not_null<ISketch*> sketch,
     gsl::not_null<std::shared_ptr<SolidWorksImplementation::CoordinateSystem>> coordinateSystem) {
     std::vector<PathPoint> path;
     if (points.empty()) {
@@ -68,9 +78,11 @@ std::vector<PathPoint> createPathPointsInCoordinateSystem(
     Point previous = points.front();
     previous.transform(inverse.get().p);
     Vector direction(0.0, 0.0, 0.0);
+    letGoOfHostObject(points, 0);
     for (std::size_t k = 1; k < points.size(); ++k) {
         Point current = points[k];
         current.transform(inverse.get().p);
+        letGoOfHostObject(points, k);
         direction = current - previous;
         path.emplace_back(previous, normal, direction);
         previous = current;

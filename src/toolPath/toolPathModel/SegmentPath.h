@@ -25,13 +25,13 @@ std::vector<PathPoint> tessellateSegment(const ToolPathModel::Segment& segment,
                                          const ToolPathModel::ToolPath& toolPath);
 
 // The points in the document's space, with unit steps as directions.
-std::vector<PathPoint> createPathPoints(const std::vector<Point>& points,
+std::vector<PathPoint> createPathPoints(std::vector<Point> points,
                                         gsl::not_null<SldWorks::ISketch*> sketch);
 
 // The points in the frame of the coordinate system, with the steps between them (in metres,
 // not normalised) as directions.
 std::vector<PathPoint> createPathPointsInCoordinateSystem(
-    const std::vector<Point>& points, gsl::not_null<SldWorks::ISketch*> sketch,
+    std::vector<Point> points, gsl::not_null<SldWorks::ISketch*> sketch,
     gsl::not_null<std::shared_ptr<SolidWorksImplementation::CoordinateSystem>> coordinateSystem);
 
 // The unit normal of the sketch's plane in the document's space. Only 2D sketches on a face or

@@ -3,8 +3,8 @@
 #include "toolPathModel/Point.h"
 #include "toolPathModel/Vector.h"
 #include "toolPathModel/gcode/GCodeWords.h"
-#include "toolPathModel/gcode/ProgramRefused.h"
 #include "toolPathModel/gcode/ProgramFiles.h"
+#include "toolPathModel/gcode/ProgramRefused.h"
 #include "utils/Failed.h"
 
 #include <algorithm>
@@ -54,6 +54,11 @@ void GCodeProgram::setSegmentPoints(std::vector<PathPoint> segmentPoints) {
                             "setSegmentPoints().");
     }
     points = std::move(segmentPoints);
+    // Moves are offset along the normal and never read a direction: each direction gives up its
+    // host object here, so that a long segment's lines are not built beside all of them.
+    for (PathPoint& point : points) {
+        point.direction = point.normal;
+    }
     // Room for the segment's lines with its approach, retract and the program's end, taken at
     // once: growing step by step would hold the list up to three times over.
     const std::size_t needed = lines.size() + points.size() + 4;
@@ -114,7 +119,7 @@ void GCodeProgram::addMove(const Point& target, double feed) {
     if (!std::isfinite(target.getX()) || !std::isfinite(target.getY()) ||
         !std::isfinite(target.getZ()) || !std::isfinite(feed)) {
         throw ProgramRefused("Failed to add a move to the program " + name +
-                            ": a coordinate or the feed is not a finite number.");
+                             ": a coordinate or the feed is not a finite number.");
     }
     // The number is taken only once the target exists, so a failed move leaves no gap.
     lines.push_back(
