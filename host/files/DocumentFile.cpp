@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -32,18 +33,39 @@ json writeTransform(const Transform& transform) {
     return json(std::vector<double>(array.begin(), array.end()));
 }
 
-// Parses the file, refusing nesting beyond the limit while parsing: deeper values would take
-// a stack frame per level wherever they are copied or written.
-json parseFile(std::istream& in) {
-    return json::parse(in, [](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start ||
-             event == json::parse_event_t::array_start) &&
-            depth >= maxNesting) {
-            refuse("",
-                   "arrays and objects nest deeper than " + std::to_string(maxNesting) + " levels");
+// Refuses nesting beyond the limit before the text is parsed: deeper values would take a stack
+// frame per level wherever they are copied or written. A scan of its own, because the parser's
+// callback form looks through a whole array at every element it closes, which is quadratic in
+// the document's objects.
+void checkNesting(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (depth >= maxNesting) {
+                refuse("", "arrays and objects nest deeper than " + std::to_string(maxNesting) +
+                               " levels");
+            }
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
         }
-        return true;
-    });
+    }
+}
+
+json parseFile(std::istream& in) {
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    checkNesting(text);
+    return json::parse(text);
 }
 
 // Every file is read once: a document placed by several components is shared by them, and a

@@ -240,12 +240,17 @@ TEST(DocumentFile, ArcAndEllipseOfTheFormatStillLoad) {
     EXPECT_EQ(document->nextId, 10u);
 }
 
-TEST(DocumentFile, DeepNestingIsRefusedWhileParsing) {
+TEST(DocumentFile, DeepNestingIsRefusedBeforeParsingAndBracketsInTextsDoNotCount) {
     TempFolder folder;
     const std::string path = folder.file("deep.json");
     std::ofstream(path) << R"({"type": "part", "comment": )" << std::string(100000, '[')
                         << std::string(100000, ']') << "}";
     EXPECT_EQ(loadFailure(path), path + ": arrays and objects nest deeper than 64 levels");
+
+    const std::string inText = folder.file("in-text.json");
+    std::ofstream(inText) << R"({"type": "part", "comment": "\")" << std::string(100, '[')
+                          << R"("})";
+    EXPECT_NO_THROW(files::loadDocument(inText));
 }
 
 TEST(DocumentFile, FileLargerThanTheLimitIsRefusedUnread) {
