@@ -7,12 +7,13 @@
 // rewritten: they are compared either way.
 #pragma once
 
+#include "FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,11 +55,6 @@ inline std::string shown(const std::string& line) {
     return out.str();
 }
 
-inline std::string fileText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 inline void writeText(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -83,7 +79,7 @@ inline ::testing::AssertionResult matchesGolden(const std::string& actual,
     if (!fs::exists(golden)) {
         return ::testing::AssertionFailure() << "no golden file " << golden;
     }
-    const std::string expected = Details::fileText(golden);
+    const std::string expected = readBytes(golden.string());
     if (actual == expected) {
         return ::testing::AssertionSuccess();
     }

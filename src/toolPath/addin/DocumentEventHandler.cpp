@@ -53,9 +53,7 @@ HRESULT DocumentEventHandler::onSaveToStorageNotify() {
 
 HRESULT DocumentEventHandler::onLoadFromStorageNotify() {
     return answerHostOr(S_OK, [&] {
-        loadStoredToolPath(*model);
-        treeTab->showToolPath();
-        model->notifyToolPathUpdated();
+        loadAndShowStoredToolPath(*model, *treeTab);
         return S_OK;
     });
 }

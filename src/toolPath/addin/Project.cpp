@@ -25,7 +25,5 @@ Project::~Project() {
 }
 
 void Project::loadAndShow() {
-    loadStoredToolPath(model);
-    treeTab.showToolPath();
-    model.notifyToolPathUpdated();
+    loadAndShowStoredToolPath(model, treeTab);
 }

@@ -24,7 +24,7 @@ public:
     Project& operator=(Project&&) = delete;
 
     // Reads the toolpath from the document, shows it in the tree and validates it; an
-    // unreadable stored toolpath is told to the user (loadStoredToolPath).
+    // unreadable stored toolpath is told to the user (loadAndShowStoredToolPath).
     void loadAndShow();
 
     // The document's model, from which the export commands take the toolpath.

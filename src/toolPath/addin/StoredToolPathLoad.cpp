@@ -2,11 +2,9 @@
 
 #include <win/MessageBox.h>
 
-void loadStoredToolPath(SolidWorksImplementation::Document& model) {
-    const bool toldAlready = model.storedToolPathUnreadable();
-    if (model.loadToolPath() != SolidWorksImplementation::LoadOutcome::Unreadable || toldAlready) {
-        return;
-    }
+namespace {
+
+void tellUnreadable(SolidWorksImplementation::Document& model) {
     HWND owner = nullptr;
     try {
         owner = model.getHwnd();
@@ -17,4 +15,16 @@ void loadStoredToolPath(SolidWorksImplementation::Document& model) {
                 u"The toolpath stored in this document could not be read. It is kept unchanged "
                 u"in the document until you create a new toolpath.",
                 u"Warning", MB_OK);
+}
+
+} // namespace
+
+void loadAndShowStoredToolPath(SolidWorksImplementation::Document& model,
+                               ToolPathTreeTab& treeTab) {
+    const bool toldAlready = model.storedToolPathUnreadable();
+    if (model.loadToolPath() == SolidWorksImplementation::LoadOutcome::Unreadable && !toldAlready) {
+        tellUnreadable(model);
+    }
+    treeTab.showToolPath();
+    model.notifyToolPathUpdated();
 }
