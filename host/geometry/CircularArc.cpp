@@ -1,5 +1,6 @@
 #include "geometry/CircularArc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kQuarterTurn = 0.25 * kTwoPi;
+// Tolerances this far above the coordinates' rounding cannot be tipped by it.
+constexpr double kRoundingMargin = 1e-11;
 
 } // namespace
 
@@ -66,6 +69,18 @@ double CircularArc::reverseEvaluate(const Vec3& p) const {
 
 std::vector<double> CircularArc::initialBreaks(double t0, double t1) const {
     return evenBreaks(t0, t1, kQuarterTurn);
+}
+
+// Every piece of a circle of one angle is congruent, and pieces are at most a quarter turn. A
+// split into n parts aims at 0.9 of each tolerance assuming deviation falls with n squared and
+// excess with n cubed; on a circle they fall slightly slower, so that a part reaches at most
+// 1.053 times the aim in deviation and 1.032 times in excess: 0.95 and 0.93 of the tolerance,
+// inside the 0.98 a part must meet. Only rounding, a few units in the last place of the
+// coordinates, could tip a part the other way, and it is far below tolerances above the margin.
+bool CircularArc::splitPartsFit(double chordTolerance, double lengthTolerance) const {
+    const double scale =
+        std::max({std::abs(center_.x), std::abs(center_.y), std::abs(center_.z)}) + radius_;
+    return std::min(chordTolerance, lengthTolerance) >= kRoundingMargin * scale;
 }
 
 } // namespace swhost::geometry

@@ -26,6 +26,7 @@ public:
 
 protected:
     std::vector<double> initialBreaks(double t0, double t1) const override;
+    bool splitPartsFit(double chordTolerance, double lengthTolerance) const override;
 
 private:
     Vec3 center_;

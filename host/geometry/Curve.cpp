@@ -23,6 +23,8 @@ constexpr double kMaxSplit = 1024.0;
 struct Tolerances {
     double chord;
     double length;
+    // The curve promises that the parts of a split piece pass the check (splitPartsFit).
+    bool splitPartsFit;
 };
 
 double distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
@@ -49,10 +51,7 @@ public:
         const bool fits = deviation <= kAcceptFactor * tolerances_.chord &&
                           excess <= kAcceptFactor * tolerances_.length;
         if (fits || mid <= ta || mid >= tb) {
-            if (out_.size() == maxTessellationPoints) {
-                throw TessellationLimit();
-            }
-            out_.push_back(pb);
+            take(pb);
             return;
         }
         // Deviation grows with the square of the piece, the length excess with its cube.
@@ -60,18 +59,30 @@ public:
             std::max({2.0, std::ceil(std::sqrt(deviation / (kTargetFactor * tolerances_.chord))),
                       std::ceil(std::cbrt(excess / (kTargetFactor * tolerances_.length)))});
         const int pieces = static_cast<int>(std::min(split, kMaxSplit));
+        const bool partsFit = tolerances_.splitPartsFit && split < kMaxSplit;
         double t = ta;
         Vec3 p = pa;
         for (int k = 1; k <= pieces; ++k) {
             const double next = k == pieces ? tb : ta + (tb - ta) * k / pieces;
             const Vec3 q = k == pieces ? pb : curve_.evaluate(next).point;
-            append(t, p, next, q);
+            if (partsFit) {
+                take(q);
+            } else {
+                append(t, p, next, q);
+            }
             t = next;
             p = q;
         }
     }
 
 private:
+    void take(const Vec3& p) {
+        if (out_.size() == maxTessellationPoints) {
+            throw TessellationLimit();
+        }
+        out_.push_back(p);
+    }
+
     const Curve& curve_;
     Tolerances tolerances_;
     std::vector<Vec3>& out_;
@@ -120,7 +131,10 @@ std::vector<Vec3> Curve::tessellate(double chordTolerance, double lengthToleranc
 
     std::vector<Vec3> points{first};
     if (t0 < t1) {
-        Subdivision subdivision(*this, {chordTolerance, lengthTolerance}, points);
+        Subdivision subdivision(
+            *this,
+            {chordTolerance, lengthTolerance, splitPartsFit(chordTolerance, lengthTolerance)},
+            points);
         double t = t0;
         Vec3 p = first;
         for (double next : initialBreaks(t0, t1)) {

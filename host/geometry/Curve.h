@@ -58,6 +58,12 @@ protected:
     virtual std::vector<double> initialBreaks(double t0, double t1) const = 0;
     // Breaks cutting (t0, t1) into equal pieces no longer than maxStep.
     static std::vector<double> evenBreaks(double t0, double t1, double maxStep);
+    // True when the parts a failing piece is split into are sure to pass the check at these
+    // tolerances, so that they are taken without measuring each again. Only a curve whose
+    // deviation and excess grow with the piece as the split assumes can promise it.
+    virtual bool splitPartsFit(double /*chordTolerance*/, double /*lengthTolerance*/) const {
+        return false;
+    }
 };
 
 } // namespace swhost::geometry

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace swhost::geometry::test {
 namespace {
@@ -164,6 +165,54 @@ TEST(CircleTessellationTest, FiftyMillimetreCircleAtTheDefaultsGivesAboutOneHund
     const std::vector<Vec3> points = circle.tessellate(1e-5, 1e-5, seam, seam);
     EXPECT_GE(points.size(), 150u);
     EXPECT_LE(points.size(), 175u);
+}
+
+// The same arc, measuring every part of a split piece as any other curve does.
+class MeasuredArc : public CircularArc {
+public:
+    using CircularArc::CircularArc;
+
+protected:
+    bool splitPartsFit(double, double) const override { return false; }
+};
+
+TEST(CircleTessellationTest, TakingSplitPartsUnmeasuredGivesThePointsMeasuringGives) {
+    struct Case {
+        Vec3 center;
+        double radius;
+        double sweep; // 0 for a full circle
+        Tolerances tolerances;
+    };
+    // Tolerances far above rounding, at and below the margin under which parts are measured
+    // again, and pieces split into more parts than one split may make (the small circle at 1.1e-8).
+    const Case cases[] = {
+        {{0, 0, 0}, 0.001, 0.0, {1e-5, 1e-5}},         {{0, 0, 0}, 0.001, 0.0, {2e-9, 2e-9}},
+        {{0, 0, 0}, 0.001, 0.0, {1e-12, 1e-5}},        {{0.01, -0.02, 0}, 0.05, 0.0, {1e-5, 1e-9}},
+        {{0.01, -0.02, 0}, 0.05, 0.0, {1e-5, 1.1e-8}}, {{0, 0, 0}, 1.0, 0.01, {1e-12, 1e-5}},
+        {{3, 4, 0}, 1.0, 1.5, {1e-3, 1e-5}},           {{3, 4, 0}, 1.0, 1.5, {1.1e-8, 1e-3}},
+        {{-2, 1, 0.5}, 1.0, 3.0, {2e-9, 2e-9}},        {{0, 0, 0}, 250.0, 5.0, {1e-5, 1e-5}},
+        {{1e5, 0, 0}, 1e3, 0.0, {1e-3, 1e-5}},         {{0, 0, 0}, 1e6, 0.2, {1e-5, 1e-5}},
+        {{1e6, -1e6, 0}, 0.02, 4.0, {1e-5, 1e-5}},     {{1e6, -1e6, 0}, 0.02, 4.0, {2e-9, 2e-9}},
+    };
+    for (const Case& c : cases) {
+        const Vec3 start = c.center + Vec3{c.radius, 0, 0};
+        const Vec3 end = c.sweep == 0.0 ? start
+                                        : c.center + Vec3{c.radius * std::cos(c.sweep),
+                                                          c.radius * std::sin(c.sweep), 0};
+        const CircularArc taken(c.center, {0, 0, 1}, start, end);
+        const MeasuredArc measured(c.center, {0, 0, 1}, start, end);
+        const Vec3 inside = taken.evaluate(0.3 * taken.endParameter()).point;
+        for (const auto& [from, to] : {std::pair{start, end}, std::pair{inside, end}}) {
+            const Tolerances& t = c.tolerances;
+            const std::vector<Vec3> a = taken.tessellate(t.chord, t.length, from, to);
+            const std::vector<Vec3> b = measured.tessellate(t.chord, t.length, from, to);
+            const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+            EXPECT_TRUE(a.size() == b.size() && differ.first == a.end())
+                << "first difference at point " << (differ.first - a.begin()) << " of " << a.size()
+                << " and " << b.size() << ", radius " << c.radius << " sweep " << c.sweep
+                << " chord " << t.chord << " length " << t.length;
+        }
+    }
 }
 
 TEST(TessellationToleranceTest, RejectsToleranceThatIsNotPositive) {
