@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -88,15 +89,28 @@ private:
     std::vector<std::string> paths_;
 };
 
+// Lines are gathered into chunks and each chunk is written in one call: a call per line costs
+// about as much as formatting the line.
+constexpr std::size_t chunkSize = 64 * 1024;
+
 // True when every byte reached the file and it was closed.
 bool writeLines(std::FILE* file, const GCodeProgram& program, std::uintmax_t& size) {
     bool written = true;
     size = 0;
+    std::string chunk;
+    chunk.reserve(chunkSize);
+    const auto writeChunk = [&] {
+        written = written && std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+        size += chunk.size();
+        chunk.clear();
+    };
     for (const std::string& line : program.getLines()) {
-        written = written && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-                  std::fwrite(lineEnd, 1, lineEndSize, file) == lineEndSize;
-        size += line.size() + lineEndSize;
+        chunk.append(line).append(lineEnd, lineEndSize);
+        if (chunk.size() >= chunkSize) {
+            writeChunk();
+        }
     }
+    writeChunk();
     written = std::fflush(file) == 0 && !std::ferror(file) && written;
     return std::fclose(file) == 0 && written;
 }
@@ -118,7 +132,7 @@ void writeProgramFiles(const std::vector<const GCodeProgram*>& programs,
     for (const GCodeProgram* program : programs) {
         if (!names.insert(program->getName()).second) {
             throw ProgramRefused("Two programs are named \"" + program->getName() +
-                                "\": one file would replace the other. No file was written.");
+                                 "\": one file would replace the other. No file was written.");
         }
     }
     std::vector<std::string> targets;
