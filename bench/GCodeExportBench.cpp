@@ -1,15 +1,19 @@
 // The end-to-end export of a toolpath of 100 000 path points over 100 segments (tessellation,
 // the program's moves through the host's math objects, the ".nc" file) per path point, against
 // the floor: snprintf of the same lines into one buffer, written to a file in the same folder.
+// The machine is shared, and a pause taken by either side of one iteration would move the ratio
+// by a third, so each side counts with its median over the iterations.
 #include "ExportFixture.h"
 
 #include "toolPathModel/gcode/ProgramBuilding.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +65,11 @@ void writeFloor(const std::vector<Line>& lines, std::string& buffer, const std::
     std::fclose(file);
 }
 
+double medianNanoseconds(std::vector<Clock::duration> times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return bench::nanoseconds(times[times.size() / 2]);
+}
+
 void exportPerPathPoint(benchmark::State& state) {
     const bench::CircleToolPath large(circles, 1.0, tolerance);
     buildToolPathProgram(large.toolPath()).writeToFile(large.folder());
@@ -69,28 +78,29 @@ void exportPerPathPoint(benchmark::State& state) {
     std::string buffer;
     buffer.reserve(large.exportedFile().size());
 
-    Clock::duration exporting{};
-    Clock::duration formatting{};
+    std::vector<Clock::duration> exporting;
+    std::vector<Clock::duration> formatting;
     for (auto _ : state) {
         const auto start = Clock::now();
         buildToolPathProgram(large.toolPath()).writeToFile(large.folder());
         const auto exported = Clock::now();
         writeFloor(lines, buffer, floorPath);
-        formatting += Clock::now() - exported;
-        exporting += exported - start;
+        formatting.push_back(Clock::now() - exported);
+        exporting.push_back(exported - start);
     }
     if (bench::readFile(floorPath) != large.exportedFile()) {
         state.SkipWithError("the floor's bytes differ from the exported file");
         return;
     }
-    const double points = static_cast<double>(large.pathPoints()) * state.iterations();
-    state.counters["path_points"] = static_cast<double>(large.pathPoints());
-    state.counters["export_ns_per_point"] = bench::nanoseconds(exporting) / points;
-    state.counters["floor_ns_per_point"] = bench::nanoseconds(formatting) / points;
-    state.counters["export_to_floor"] =
-        bench::nanoseconds(exporting) / bench::nanoseconds(formatting);
+    const double points = static_cast<double>(large.pathPoints());
+    const double exportTime = medianNanoseconds(std::move(exporting));
+    const double floorTime = medianNanoseconds(std::move(formatting));
+    state.counters["path_points"] = points;
+    state.counters["export_ns_per_point"] = exportTime / points;
+    state.counters["floor_ns_per_point"] = floorTime / points;
+    state.counters["export_to_floor"] = exportTime / floorTime;
 }
 
-BENCHMARK(exportPerPathPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(exportPerPathPoint)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
