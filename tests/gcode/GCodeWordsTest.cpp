@@ -6,8 +6,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,49 @@ TEST(GCodeWords, DigitsAreThoseOfPrintfFixed) {
                   "N2147483640 G01 X" + printfFixed(value) + " Y" + printfFixed(value) + " Z" +
                       printfFixed(value) + " F" + printfFixed(value));
     }
+}
+
+// Random bit patterns over the magnitudes where the whole millionths fit 64 bits and beyond,
+// exact ties at the seventh decimal, and neighbours of the rounding boundaries.
+std::vector<double> fixedNotationProbes() {
+    std::mt19937_64 random(20270102);
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t mantissa = random() & ((std::uint64_t{1} << 52) - 1);
+        const std::uint64_t exponent = 1023 - 90 + random() % 150;
+        const std::uint64_t bits = (random() & 1) << 63 | exponent << 52 | mantissa;
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+    }
+    for (int power = 1; power <= 40; ++power) {
+        for (const double odd : {1.0, 3.0, 5.0, 12345.0, 999999.0}) {
+            values.push_back(std::ldexp(odd, -power));
+            values.push_back(-std::ldexp(odd, -power));
+        }
+    }
+    for (const double boundary : {0.0000005, 0.0000015, 0.0000025, 1.0000005, 18446744073709.551615,
+                                  18446744073709.552, 4.9406564584124654e-324}) {
+        for (double value = boundary, k = 0; k < 4; ++k) {
+            values.push_back(value);
+            values.push_back(std::nextafter(value, 0.0));
+            value = std::nextafter(value, 1e300);
+        }
+    }
+    return values;
+}
+
+TEST(GCodeWords, DigitsAreThoseOfPrintfFixedAcrossMagnitudesAndTies) {
+    int differing = 0;
+    for (const double value : fixedNotationProbes()) {
+        const std::string expected =
+            "N10 G01 X" + printfFixed(value) + " Y0.000000 Z0.000000 F0.000000";
+        const std::string line = formatLinearMove(10, value, 0, 0, 0);
+        if (line != expected && ++differing <= 5) {
+            ADD_FAILURE() << std::hexfloat << value << ": " << line << " against " << expected;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // A locale whose decimal separator is a comma, compiled for this test; empty when the
