@@ -10,8 +10,9 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kQuarterTurn = 0.25 * kTwoPi;
-// Tolerances this far above the coordinates' rounding cannot be tipped by it.
-constexpr double kRoundingMargin = 1e-11;
+// The measured deviation and excess of a piece are off by at most about 3e-16 times the
+// circle's extent; tolerances this far above cannot be tipped across the margin by it.
+constexpr double kRoundingMargin = 1e-12;
 
 } // namespace
 
@@ -75,8 +76,8 @@ std::vector<double> CircularArc::initialBreaks(double t0, double t1) const {
 // split into n parts aims at 0.9 of each tolerance assuming deviation falls with n squared and
 // excess with n cubed; on a circle they fall slightly slower, so that a part reaches at most
 // 1.053 times the aim in deviation and 1.032 times in excess: 0.95 and 0.93 of the tolerance,
-// inside the 0.98 a part must meet. Only rounding, a few units in the last place of the
-// coordinates, could tip a part the other way, and it is far below tolerances above the margin.
+// inside the 0.98 a part must meet. Only rounding could tip a part the other way, and it is
+// far below tolerances above the margin.
 bool CircularArc::splitPartsFit(double chordTolerance, double lengthTolerance) const {
     const double scale =
         std::max({std::abs(center_.x), std::abs(center_.y), std::abs(center_.z)}) + radius_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -185,7 +186,7 @@ TEST(CircleTessellationTest, TakingSplitPartsUnmeasuredGivesThePointsMeasuringGi
     };
     // Tolerances far above rounding, at and below the margin under which parts are measured
     // again, and pieces split into more parts than one split may make (the small circle at 1.1e-8).
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {{0, 0, 0}, 0.001, 0.0, {1e-5, 1e-5}},         {{0, 0, 0}, 0.001, 0.0, {2e-9, 2e-9}},
         {{0, 0, 0}, 0.001, 0.0, {1e-12, 1e-5}},        {{0.01, -0.02, 0}, 0.05, 0.0, {1e-5, 1e-9}},
         {{0.01, -0.02, 0}, 0.05, 0.0, {1e-5, 1.1e-8}}, {{0, 0, 0}, 1.0, 0.01, {1e-12, 1e-5}},
@@ -193,7 +194,24 @@ TEST(CircleTessellationTest, TakingSplitPartsUnmeasuredGivesThePointsMeasuringGi
         {{-2, 1, 0.5}, 1.0, 3.0, {2e-9, 2e-9}},        {{0, 0, 0}, 250.0, 5.0, {1e-5, 1e-5}},
         {{1e5, 0, 0}, 1e3, 0.0, {1e-3, 1e-5}},         {{0, 0, 0}, 1e6, 0.2, {1e-5, 1e-5}},
         {{1e6, -1e6, 0}, 0.02, 4.0, {1e-5, 1e-5}},     {{1e6, -1e6, 0}, 0.02, 4.0, {2e-9, 2e-9}},
+        {{0, 0, 0}, 2e6, 0.01, {2e-6, 1e-3}},          {{0, 0, 0}, 2e6, 0.01, {1.9e-6, 1e-3}},
     };
+    // Then arcs of every size and place, with tolerances from the margin up, of a few thousand
+    // points at most.
+    std::mt19937_64 random(20270102);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 200; ++i) {
+        const double radius = std::pow(10.0, -3.0 + 9.0 * unit(random));
+        const double offset = std::pow(10.0, -3.0 + 9.0 * unit(random));
+        const Vec3 center{offset * (unit(random) - 0.5), offset * (unit(random) - 0.5), 0.0};
+        const double sweep = 0.01 + 6.2 * unit(random);
+        const double extent = std::max(std::abs(center.x), std::abs(center.y)) + radius;
+        const double fewestPoints = radius * std::pow(sweep / 3000.0, 2.0);
+        const auto tolerance = [&] {
+            return std::max(fewestPoints, 1e-12 * extent * std::pow(10.0, 4.0 * unit(random)));
+        };
+        cases.push_back({center, radius, sweep, {tolerance(), tolerance()}});
+    }
     for (const Case& c : cases) {
         const Vec3 start = c.center + Vec3{c.radius, 0, 0};
         const Vec3 end = c.sweep == 0.0 ? start
