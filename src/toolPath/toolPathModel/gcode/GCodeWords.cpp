@@ -27,26 +27,19 @@ bool roundedMillionths(double magnitude, std::uint64_t& millionths) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biasedExponent = static_cast<int>(bits >> 52);
-    if (biasedExponent == 0x7ff) {
-        return false;
-    }
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     int exponent = -1074;
     if (biasedExponent != 0) {
         mantissa |= std::uint64_t{1} << 52;
         exponent = biasedExponent - 1075;
     }
+    // From 2^52 on (and for inf and NaN) the millionths need more than 64 bits.
+    if (exponent >= 0) {
+        return false;
+    }
     const Wide scaled = Wide{mantissa} * millionthsPerUnit; // below 2^73
     Wide whole = 0;
-    if (exponent >= 0) {
-        if (exponent > 63) {
-            return false;
-        }
-        whole = scaled << exponent;
-        if ((whole >> exponent) != scaled) {
-            return false;
-        }
-    } else if (exponent > -74) {
+    if (exponent > -74) {
         const int shift = -exponent;
         whole = scaled >> shift;
         const Wide rest = scaled - (whole << shift);
