@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace swhost::cli {
 
@@ -134,17 +135,15 @@ std::string textOf(const std::string& box) {
 
 // Every line of standard error names the program, as its other failures do.
 void report(const std::string& text, std::ostream& err) {
-    std::size_t from = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         from = end + 1, end = text.find('\n', from)) {
-        err << "swhost: " << text.substr(from, end - from) << "\n";
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        err << "swhost: " << line << "\n";
     }
-    err << "swhost: " << text.substr(from) << "\n";
 }
 
-void printTo(const std::vector<std::string>& boxes, std::ostream& out) {
+void print(const std::vector<std::string>& boxes, std::ostream& to) {
     for (const std::string& box : boxes) {
-        out << textOf(box) << "\n";
+        to << textOf(box) << "\n";
     }
 }
 
@@ -205,7 +204,7 @@ int exportWith(session::UserSession& user, const CommandLine& line, std::size_t 
     }
     // The last box is the outcome: the add-in shows "Information" only for success.
     if (shown.back().rfind("Information: ", 0) == 0) {
-        printTo(boxes, out);
+        print(boxes, out);
         return exported;
     }
     report(boxes, err);
