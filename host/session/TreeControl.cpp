@@ -1,6 +1,7 @@
 #include "session/TreeControl.h"
 
 #include "session/ActionRefused.h"
+#include "session/TreeItemIndex.h"
 
 #include <atl/ComPtr.h>
 #include <win/OleWindow.h>
@@ -63,7 +64,7 @@ TreeControl::TreeControl(FeatureManagerTab& tab) {
         widget_->show();
     }
     // The host's pane shows every item.
-    view_->expandAll();
+    TreeItemIndex::of(*view_).expandAll();
     QApplication::processEvents();
 }
 
@@ -83,21 +84,15 @@ std::vector<TreeLine> TreeControl::lines() const {
 void TreeControl::choose(const std::optional<std::string>& item, const std::string& entry) {
     QPoint position(view_->viewport()->width() - 5, view_->viewport()->height() - 5);
     if (item) {
-        std::vector<std::pair<QModelIndex, int>> items;
-        collect(*view_->model(), QModelIndex(), 0, items);
-        QModelIndex target;
-        for (const auto& found : items) {
-            if (found.first.data(Qt::DisplayRole).toString().toStdString() != *item) {
-                continue;
-            }
-            if (target.isValid()) {
-                throw ActionRefused("the tree shows more than one item " + *item);
-            }
-            target = found.first;
+        const QVector<QModelIndex> showing =
+            TreeItemIndex::of(*view_).showing(QString::fromStdString(*item));
+        if (showing.size() > 1) {
+            throw ActionRefused("the tree shows more than one item " + *item);
         }
-        if (!target.isValid()) {
+        if (showing.isEmpty()) {
             throw ActionRefused("the tree shows no item " + *item);
         }
+        const QModelIndex target = showing.front();
         view_->setCurrentIndex(target);
         view_->scrollTo(target);
         position = view_->visualRect(target).center();

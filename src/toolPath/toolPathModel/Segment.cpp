@@ -33,7 +33,7 @@ void Segment::swap(Segment& other) {
 }
 
 bool Segment::isStartPointOffSketch() const {
-    const auto pointSketch = getSketchPointSketch(getStartPoint()->getPoint().get());
+    const auto pointSketch = getStartPoint()->getOwningSketch();
     const auto segmentSketch = sketch->getSketch();
     return pointSketch.get() != segmentSketch.get();
 }

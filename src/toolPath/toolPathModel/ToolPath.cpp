@@ -5,6 +5,7 @@
 #include <gsl/gsl>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace ToolPathModel {
@@ -65,8 +66,10 @@ std::int32_t ToolPath::getItemStatus(const char* itemName) const {
     if (name == itemName) {
         return static_cast<std::int32_t>(getStatus());
     }
+    // The tree asks for every item it shows, so the length is taken once.
+    const std::string_view wanted(itemName);
     const auto segment = std::find_if(segments.begin(), segments.end(),
-                                      [&](const Segment& s) { return s.getName() == itemName; });
+                                      [&](const Segment& s) { return s.getName() == wanted; });
     const ValidityStatus status =
         segment == segments.end() ? ValidityStatus::Valid : segment->getStatus();
     return static_cast<std::int32_t>(status);
