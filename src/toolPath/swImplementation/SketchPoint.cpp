@@ -68,11 +68,11 @@ gsl::not_null<CComPtr<ISketchPoint>> SketchPoint::getPoint() const {
     return point;
 }
 
-gsl::not_null<CComPtr<ISketch>> SketchPoint::getOwningSketch() const {
+bool SketchPoint::isOnSketch(ISketch* sketch) const {
     if (!owningSketch) {
         owningSketch = getSketchPointSketch(getPoint().get()).get();
     }
-    return owningSketch;
+    return owningSketch.p == sketch;
 }
 
 std::array<double, 3> SketchPoint::getCoordinates() const {

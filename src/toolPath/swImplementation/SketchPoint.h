@@ -30,9 +30,10 @@ public:
     CadAbstractionLayer::ValidityStatus validate();
     // Throws gsl::fail_fast while unresolved.
     gsl::not_null<CComPtr<SldWorks::ISketchPoint>> getPoint() const;
-    // The sketch that owns the live point. A live point never moves to another sketch, so the
-    // host is asked once per resolution; a failed question throws and is asked again next time.
-    gsl::not_null<CComPtr<SldWorks::ISketch>> getOwningSketch() const;
+    // Whether the live point belongs to the sketch. A live point never moves to another
+    // sketch, so the host is asked for its sketch once per resolution; a failed question
+    // throws Utils::Failed and is asked again next time.
+    bool isOnSketch(SldWorks::ISketch* sketch) const;
     // X, Y, Z in the sketch's own space. Unresolved: the class library's E_FAIL failure.
     std::array<double, 3> getCoordinates() const;
     // Fresh from the live point when the host gives it, else the stored text.
