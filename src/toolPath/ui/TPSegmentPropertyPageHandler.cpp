@@ -3,6 +3,7 @@
 #include "swImplementation/Document.h"
 #include "swImplementation/SelectOptions.h"
 #include "ui/DirectionState.h"
+#include "ui/NameRule.h"
 #include "ui/PageTexts.h"
 #include "ui/SegmentPathCheck.h"
 #include "ui/TravelDirection.h"
@@ -11,6 +12,7 @@
 #include "utils/SelectionWrappers.h"
 #include "utils/SketchWrappers.h"
 #include "utils/SldAppWrapper.h"
+#include "utils/StringConvertion.h"
 #include "utils/ThrowIfFailed.h"
 #include "utils/VariantConversion.h"
 
@@ -149,11 +151,14 @@ ValidityStatus TPSegmentPropertyPageHandler::validateName(IDataSource&) {
     if (!controller) {
         return ValidityStatus::Valid;
     }
+    nameProblem.clear();
     const std::string name = nameBox->value();
     if (name.empty()) {
         return ValidityStatus::Invalid;
     }
-    return controller->isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
+    nameProblem =
+        segmentNameProblem(name, !controller->isNameValid(name), pageDocument()->getToolPath());
+    return nameProblem.empty() ? ValidityStatus::Valid : ValidityStatus::Invalid;
 }
 
 ValidityStatus TPSegmentPropertyPageHandler::validateSketch(IDataSource&) {
@@ -232,11 +237,19 @@ bool TPSegmentPropertyPageHandler::collectValues() {
     }
     validator.validateAll();
     if (validator.combinedStatus() != ValidityStatus::Valid) {
-        updateMessage();
+        updateMessage(nameProblem);
         return false;
     }
-    if (!choiceYieldsPath(flipTravelDirectionBox->getValue())) {
-        showMessage(errorCaption, noPathText);
+    try {
+        if (!choiceYieldsPath(flipTravelDirectionBox->getValue())) {
+            showMessage(errorCaption, noPathText);
+            return false;
+        }
+    } catch (const std::exception& failed) {
+        // Such as a curve that needs more points than the host gives at the toolpath's
+        // tolerance.
+        showMessage(errorCaption, toBSTR("The path of the segment " + nameBox->value() +
+                                         " could not be computed: " + failed.what()));
         return false;
     }
     SegmentValues collected;
