@@ -90,20 +90,21 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
         std::string message;
     } cases[] = {
         {{"export", "plate-without-open-slot.json", "--folder", "nc"},
-         "The toolpath tree contains errors. Correct them to correctly generate G-code.\n"},
+         "swhost: The toolpath tree contains errors. Correct them to correctly generate "
+         "G-code.\n"},
         {{"export", "plate.json", "--folder", "nc"},
-         "The document plate.json holds no toolpath: there is nothing to export.\n"},
+         "swhost: The document plate.json holds no toolpath: there is nothing to export.\n"},
         {{"export", "plate-toolpath.json", "--folder", "missing"},
-         "The folder missing does not exist.\n"},
+         "swhost: The folder missing does not exist.\n"},
         {{"export", "plate-toolpath.json", "--folder", "plain-file"},
-         "plain-file is not a folder.\n"},
+         "swhost: plain-file is not a folder.\n"},
         {{"export", "plate-toolpath.json", "--folder", "nc"},
-         "Error saving to file. The file " + work("nc/Plate.nc") +
+         "swhost: Error saving to file. The file " + work("nc/Plate.nc") +
              " cannot be written: Is a directory.\n"},
         {{"export", "plate-cut-stream.json", "--folder", "nc"},
-         "The toolpath stored in this document could not be read. It is kept unchanged in the "
-         "document until you create a new toolpath.\nThe add-in finds no toolpath with segments "
-         "in plate-cut-stream.json: there is nothing to export.\n"},
+         "swhost: The toolpath stored in this document could not be read. It is kept unchanged "
+         "in the document until you create a new toolpath.\nswhost: The add-in finds no "
+         "toolpath with segments in plate-cut-stream.json: there is nothing to export.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = swhost(c.arguments);
@@ -114,7 +115,7 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
 
     const Outcome broken = swhost({"export", "broken.json", "--folder", "nc"});
     EXPECT_EQ(broken.status, 1);
-    EXPECT_THAT(broken.err, HasSubstr("cannot open broken.json: "));
+    EXPECT_THAT(broken.err, HasSubstr("swhost: cannot open broken.json: "));
 }
 
 // Each found before the first file is touched, so the folder stays as it was.
@@ -125,23 +126,24 @@ TEST_F(ExportCommand, ProgramsThatMustNotBeWrittenFailTheWholeExport) {
     } cases[] = {
         // Both segments stored as "Closed Pocket".
         {{"export", "plate-shared-names.json", "--folder", "nc", "--each-segment"},
-         "Nothing was exported. Two programs are named \"Plate_Closed Pocket\": one file would "
-         "replace the other. No file was written.\n"},
+         "swhost: Nothing was exported. Two programs are named \"Plate_Closed Pocket\": one file "
+         "would replace the other. No file was written.\n"},
         // A retract height of 1e308 m, beyond any number of millimetres.
         {{"export", "plate-huge-height.json", "--folder", "nc"},
-         "Nothing was exported. Failed to add a move to the program Plate: a coordinate or the "
-         "feed is not a finite number.\n"},
+         "swhost: Nothing was exported. Failed to add a move to the program Plate: a coordinate "
+         "or the feed is not a finite number.\n"},
         // The slot 25 million times larger: its arc, 250 km across, needs more points than
         // the host tessellates.
         {{"export", "plate-grown.json", "--folder", "nc"},
-         "Error saving to file. The path of the segment Open Slot could not be computed: Can't "
-         "get curve tesselation points. In function tess(). error code : -2147024882\n"},
+         "swhost: Error saving to file. The path of the segment Open Slot could not be "
+         "computed: Can't get curve tesselation points. In function tess(). error code : "
+         "-2147024882\n"},
         // Names stored before the pages refused them.
         {{"export", "plate-slash-name.json", "--folder", "nc", "--each-segment"},
-         "Error saving to file. The name of the segment Outer/Inner holds the character '/', "
-         "which cannot stand in a file name.\n"},
+         "swhost: Error saving to file. The name of the segment Outer/Inner holds the character "
+         "'/', which cannot stand in a file name.\n"},
         {{"export", "plate-long-name.json", "--folder", "nc", "--each-segment"},
-         "Error saving to file. The file name of the segment " + std::string(300, 'L') +
+         "swhost: Error saving to file. The file name of the segment " + std::string(300, 'L') +
              " would be 309 bytes long; a file name takes at most 255 bytes.\n"},
     };
     for (const auto& c : cases) {
@@ -167,7 +169,7 @@ TEST_F(ExportCommand, AUsersFilesAndFoldersAreWrittenOnlyAsTheirPermissionsSay) 
     fs::permissions(work("nc/Plate.nc"), fs::perms(0444));
     const Outcome readOnly = swhost({"export", "plate-toolpath.json", "--folder", "nc"});
     EXPECT_EQ(readOnly.status, 1);
-    EXPECT_EQ(readOnly.err, "Error saving to file. The file " + work("nc/Plate.nc") +
+    EXPECT_EQ(readOnly.err, "swhost: Error saving to file. The file " + work("nc/Plate.nc") +
                                 " cannot be replaced: it is read-only.\n");
     EXPECT_EQ(TestSupport::readBytes(work("nc/Plate.nc")), "kept");
 
@@ -181,7 +183,8 @@ TEST_F(ExportCommand, AUsersFilesAndFoldersAreWrittenOnlyAsTheirPermissionsSay) 
                                                "--each-segment", "--registry", registryFile()});
     fs::permissions(work("nc"), fs::perms(0755));
     EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, "Error saving to file. No new file can be created in the folder " +
+    EXPECT_EQ(folder.err, "swhost: Error saving to file. No new file can be created in the "
+                          "folder " +
                               work("nc") + ": Permission denied.\n");
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(work("nc")), {}),
               std::vector<fs::path>{work("nc/Plate.nc")});
@@ -192,8 +195,8 @@ TEST_F(ExportCommand, AToolpathWithoutSegmentsHasNothingToExport) {
     ASSERT_EQ(swhost({"run", "empty.session"}).status, 0);
     const Outcome run = swhost({"export", "plate.json", "--folder", "nc", "--each-segment"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "The add-in finds no toolpath with segments in plate.json: there is "
-                       "nothing to export.\n");
+    EXPECT_EQ(run.err, "swhost: The add-in finds no toolpath with segments in plate.json: there "
+                       "is nothing to export.\n");
 }
 
 TEST_F(ExportCommand, WithoutTheAddinRegisteredTheExportFailsClearly) {
@@ -201,7 +204,7 @@ TEST_F(ExportCommand, WithoutTheAddinRegisteredTheExportFailsClearly) {
     const Outcome run = swhost({"export", "plate-toolpath.json", "--folder", "nc"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "swhost: no add-in is registered: swhost register MODULE.so registers "
-                       "one\nno add-in is connected\n");
+                       "one\n");
 }
 
 TEST_F(ExportCommand, AFailedWriteToStandardOutputIsStatusOne) {
