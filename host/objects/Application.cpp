@@ -78,6 +78,7 @@ void Application::close(Document* document) {
         return;
     }
     CComPtr<Document> closing = *found;
+    closing->state().pages().closeWithDocument();
     closing->fire(events::DocumentEvent::Destroy);
     std::vector<CComPtr<Document>> open;
     for (const auto& other : documents_) {
