@@ -44,7 +44,9 @@ HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Er
 
 void PageShelf::showDocumentSelection() {
     if (open_ != nullptr) {
-        open_->matchDocumentSelection(true, nullptr);
+        // The boxes' reports may close the page; it lives on meanwhile.
+        const CComPtr<PropertyPage> held(open_);
+        held->matchDocumentSelection(true, nullptr);
     }
 }
 
