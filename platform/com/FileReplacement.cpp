@@ -44,6 +44,10 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // Hidden, and unique to this write, so that writers never share a temporary file.
     std::string temporary = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
+    // A file that could not be written in place is not replaced either.
+    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+        fail(errno);
+    }
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         fail(errno);

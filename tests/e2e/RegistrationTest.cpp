@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace EndToEndTest {
 
@@ -90,6 +94,41 @@ TEST_F(SwhostFixture, AnAddinWhoseModuleIsGoneIsReportedByNameAtStartUp) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
               "swhost: the add-in VQ Toolpath Generator: its module " + copy + " does not load\n");
+}
+
+// Each key with its values, whatever order the keys were written in.
+std::map<std::string, std::multiset<std::string>> keysOf(const std::string& registry) {
+    std::map<std::string, std::multiset<std::string>> keys;
+    std::istringstream lines(registry);
+    std::string line;
+    std::string key;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.front() == '[') {
+            key = line;
+            keys[key];
+        } else if (!line.empty()) {
+            keys[key].insert(line);
+        }
+    }
+    return keys;
+}
+
+TEST_F(SwhostFixture, RegistrationsRunAtOnceAllLand) {
+    const std::string registry = scratch.file("together.txt");
+    std::string command = "cd '" + working.path() + "' && for i in 1 2 3 4; do";
+    for (const char* module : {PATH_ADDIN_MODULE, PATH_TREE_VIEW_MODULE}) {
+        const std::string name = std::filesystem::path(module).stem();
+        command += std::string(" (") + SWHOST_PROGRAM + " register '" + module + "' --registry '" +
+                   registry + "' >/dev/null 2>&1; echo $? >" + name + "-$i.status) &";
+    }
+    command += " done; wait";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    for (const auto& entry : std::filesystem::directory_iterator(working.path())) {
+        EXPECT_EQ(TestSupport::readBytes(entry.path()), "0\n") << entry.path();
+    }
+    EXPECT_EQ(keysOf(TestSupport::readBytes(registry)),
+              keysOf(TestSupport::readBytes(registryFile())));
 }
 
 } // namespace

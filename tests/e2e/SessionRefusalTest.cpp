@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "select \"Start Point\" \"Open Slot/Point1\"\n",
                 "the page refused Open Slot/Point1 in Start Point"},
         Refusal{"open plate.json\ntype Name \"open\n", "a quote is not closed"},
+        Refusal{"open plate.json\nopen plate-toolpath.json\nsave as ./plate.json\n",
+                "./plate.json is open: close it first"},
         Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntick \"Name\"\n",
                 "Name is a text box, not a check box"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
