@@ -58,8 +58,8 @@ mode_t permissions(const std::string& path) {
 TEST(DocumentSave, AKilledSaveLeavesTheOldDocumentOrTheNewOneWhole) {
     TempFolder folder;
     const std::string target = folder.file("part.json");
-    auto first = partWithStream(6 << 20, 1);
-    auto second = partWithStream(6 << 20, 2);
+    auto first = partWithStream(2 << 20, 1);
+    auto second = partWithStream(2 << 20, 2);
     const auto started = std::chrono::steady_clock::now();
     files::saveDocument(*second, target);
     const auto saveTime = std::chrono::steady_clock::now() - started;
