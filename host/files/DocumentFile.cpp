@@ -192,6 +192,9 @@ std::shared_ptr<Document> loadDocument(const std::string& path) {
 }
 
 void saveDocument(Document& document, const std::string& path) {
+    if (path.empty()) {
+        throw std::runtime_error("the document has no file to be saved to");
+    }
     json file{{"type", document.type == SldWorks::swDocASSEMBLY ? "assembly" : "part"},
               {"nextId", document.nextId}};
     file["planes"] = json::array();
