@@ -148,12 +148,8 @@ HRESULT Application::GetOpenDocumentByName(BSTR DocumentName, IDispatch** retval
                 return E_POINTER;
             }
             *retval = nullptr;
-            const std::string path = toUtf8(DocumentName);
-            for (const auto& document : documents_) {
-                if (document->model().path == path) {
-                    *retval = handOut(document->canonical());
-                    break;
-                }
+            if (Document* document = documentAt(toUtf8(DocumentName))) {
+                *retval = handOut(document->canonical());
             }
             return S_OK;
         },
