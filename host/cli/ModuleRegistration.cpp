@@ -34,8 +34,9 @@ void runRegistration(const std::string& modulePath, Registration registration) {
     const com::registry::ChangeLock lock;
     const HRESULT result = entry();
     if (FAILED(result)) {
+        const std::string written = com::registry::writeFailure();
         throw std::runtime_error(std::string(entryName) + " of " + modulePath + " failed with " +
-                                 resultText(result));
+                                 resultText(result) + (written.empty() ? "" : ": " + written));
     }
 }
 

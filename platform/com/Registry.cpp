@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -44,6 +45,9 @@ struct RegistryState {
     // The file's lock while a change holds it, and how many changes hold it.
     int lockFile = -1;
     int changes = 0;
+    // Why the newest change that could not be written was not: the result code alone does
+    // not say which file or what the system answered.
+    std::string writeFailure;
 };
 
 RegistryState& state() {
@@ -439,7 +443,8 @@ void readFile(const std::string& path, RegistryState& registry) {
     if (in) {
         parse(path, in, fresh);
         if (in.bad()) {
-            throw std::runtime_error("Cannot read registry file " + path);
+            throw std::runtime_error("Cannot read registry file " + path + ": " +
+                                     std::strerror(errno));
         }
     }
     std::swap(registry.roots, fresh.roots);
@@ -461,7 +466,7 @@ void beginChange() {
             close(lock);
         }
         --registry.changes;
-        throw std::runtime_error("Cannot lock registry file " + *registry.file + ": " +
+        throw std::runtime_error("cannot lock the registry file " + *registry.file + ": " +
                                  std::strerror(error));
     }
     registry.lockFile = lock;
@@ -488,7 +493,8 @@ void endChange() {
 template <class Change> LSTATUS change(Change make) {
     try {
         beginChange();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& failure) {
+        state().writeFailure = failure.what();
         return ERROR_WRITE_FAULT;
     }
     const LSTATUS status = make();
@@ -504,7 +510,9 @@ LSTATUS persist() {
     }
     try {
         com::replaceFile(*registry.file, com::registry::dump());
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& failure) {
+        registry.writeFailure =
+            "cannot write the registry file " + *registry.file + ": " + failure.what();
         return ERROR_WRITE_FAULT;
     }
     return ERROR_SUCCESS;
@@ -758,12 +766,14 @@ void useMemory() {
     auto& registry = state();
     clear(registry);
     registry.file.reset();
+    registry.writeFailure.clear();
 }
 
 void useFile(const std::string& path) {
     auto& registry = state();
     clear(registry);
     registry.file.reset();
+    registry.writeFailure.clear();
     readFile(path, registry);
     registry.file = path;
 }
@@ -774,6 +784,10 @@ ChangeLock::ChangeLock() {
 
 ChangeLock::~ChangeLock() {
     endChange();
+}
+
+std::string writeFailure() {
+    return state().writeFailure;
 }
 
 bool keyExists(const std::string& keyPath) {

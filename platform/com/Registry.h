@@ -72,6 +72,9 @@ void useMemory();
 // Loads the registry from `path` (empty when the file does not exist) and rewrites the file
 // after every change. Throws std::runtime_error when the file cannot be read or parsed.
 void useFile(const std::string& path);
+// Why the newest change that could not be written to the file was not ("cannot write FILE:
+// the system's reason"); empty while every change was written.
+std::string writeFailure();
 
 // While it lives, the registry file's lock is held and changes by other processes wait, so
 // that the changes made meanwhile are one change for them; it reads the file again when it
