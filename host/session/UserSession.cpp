@@ -152,14 +152,11 @@ void UserSession::open(const std::string& path) {
 }
 
 void UserSession::activate(const std::string& path) {
-    const std::string wanted = fullPath(path);
-    for (const auto& document : application_->documents()) {
-        if (document->model().path == wanted) {
-            application_->activate(document);
-            return;
-        }
+    Document* document = application_->documentAt(fullPath(path));
+    if (document == nullptr) {
+        throw ActionRefused("the document " + path + " is not open");
     }
-    throw ActionRefused("the document " + path + " is not open");
+    application_->activate(document);
 }
 
 void UserSession::save() {
@@ -170,6 +167,10 @@ void UserSession::save() {
 }
 
 void UserSession::saveAs(const std::string& path) {
+    if (Document* other = application_->documentAt(fullPath(path));
+        other != nullptr && other != &activeDocument()) {
+        throw ActionRefused(path + " is open: close it first");
+    }
     try {
         application_->save(&activeDocument(), fullPath(path));
     } catch (const std::runtime_error& failure) {

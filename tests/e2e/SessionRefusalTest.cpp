@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"open plate-toolpath.json\ndisconnect\nclick \"One .nc file for all segments\"\n",
                 "no add-in is connected"},
         Refusal{"open plate.json\ntype Name \"open\n", "a quote is not closed"},
+        Refusal{"open plate.json\nopen plate-toolpath.json\nsave as ./plate.json\n",
+                "./plate.json is open: close it first"},
         Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntick \"Name\"\n",
                 "Name is a text box, not a check box"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
