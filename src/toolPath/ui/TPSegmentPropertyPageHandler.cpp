@@ -154,10 +154,13 @@ bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispa
         showMessage(errorCaption, pointErrorText);
         return false;
     }
-    if (!yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
-                    flipTravelDirectionBox->getValue())) {
+    const CComBSTR refusal = pathRefusal([&] {
+        return yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
+                          flipTravelDirectionBox->getValue());
+    });
+    if (refusal.Length() != 0) {
         directionState() = previous;
-        showMessage(errorCaption, noPathText);
+        showMessage(errorCaption, refusal);
         return false;
     }
     createDirectionArrow();
@@ -213,8 +216,10 @@ ValidityStatus TPSegmentPropertyPageHandler::validateStartPoint(IDataSource&) {
 }
 
 void TPSegmentPropertyPageHandler::flipChanged(bool flip) {
-    if (flip != acceptedFlip && !choiceYieldsPath(flip)) {
-        showMessage(errorCaption, noPathText);
+    const CComBSTR refusal =
+        flip == acceptedFlip ? CComBSTR() : pathRefusal([&] { return choiceYieldsPath(flip); });
+    if (refusal.Length() != 0) {
+        showMessage(errorCaption, refusal);
         // Comes back here with the accepted state, which redraws its arrow.
         flipTravelDirectionBox->setValue(acceptedFlip);
         return;
@@ -258,16 +263,10 @@ bool TPSegmentPropertyPageHandler::collectValues() {
         updateMessage(nameProblem);
         return false;
     }
-    try {
-        if (!choiceYieldsPath(flipTravelDirectionBox->getValue())) {
-            showMessage(errorCaption, noPathText);
-            return false;
-        }
-    } catch (const std::exception& failed) {
-        // Such as a curve that needs more points than the host gives at the toolpath's
-        // tolerance.
-        showMessage(errorCaption, toBSTR("The path of the segment " + nameBox->value() +
-                                         " could not be computed: " + failed.what()));
+    const CComBSTR refusal =
+        pathRefusal([&] { return choiceYieldsPath(flipTravelDirectionBox->getValue()); });
+    if (refusal.Length() != 0) {
+        showMessage(errorCaption, refusal);
         return false;
     }
     SegmentValues collected;
@@ -350,6 +349,17 @@ bool TPSegmentPropertyPageHandler::choiceYieldsPath(bool flip) const {
     const auto points = startPointBox->selection();
     return yieldsPath(*pageDocument(), sketches.front(),
                       points.empty() ? CComPtr<IDispatch>() : points.front(), flip);
+}
+
+CComBSTR TPSegmentPropertyPageHandler::pathRefusal(const std::function<bool()>& yieldsPath) {
+    try {
+        return yieldsPath() ? CComBSTR() : CComBSTR(noPathText);
+    } catch (const std::exception& failed) {
+        // Such as a curve that needs more points than the host gives at the toolpath's
+        // tolerance.
+        return toBSTR(std::string("The path of this segment could not be computed: ") +
+                      failed.what());
+    }
 }
 
 void TPSegmentPropertyPageHandler::showTcpSpeedUnlessShared() {

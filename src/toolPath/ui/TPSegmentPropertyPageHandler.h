@@ -21,6 +21,7 @@
 
 #include <gsl/gsl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,9 @@ private:
     // The chosen sketch and start point with this flip give the segment a path; true while no
     // sketch is chosen.
     bool choiceYieldsPath(bool flip) const;
+    // What the message area says of a choice without a path, or whose path cannot be
+    // computed; empty when YIELDSPATH answers true.
+    static CComBSTR pathRefusal(const std::function<bool()>& yieldsPath);
 
     std::unique_ptr<TextEdit> nameBox;
     std::unique_ptr<SelectionBox> sketchBox;
