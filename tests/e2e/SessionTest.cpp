@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Session{"plate", true}, Session{"bracket-assembly", true},
                       Session{"edit", false}, Session{"remove", false}, Session{"cancel", false},
                       Session{"deleted-sketch", false}, Session{"reload", false},
-                      Session{"reconnect", false}, Session{"assembly", false}),
+                      Session{"reconnect", false}, Session{"assembly", false},
+                      Session{"cancelled-pages", false}, Session{"reload-open-page", false},
+                      Session{"names", false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) {

@@ -4,6 +4,7 @@
 #include "swImplementation/SelectOptions.h"
 #include "swImplementation/SelectionMarks.h"
 #include "ui/DirectionState.h"
+#include "ui/NameRule.h"
 #include "ui/PageTexts.h"
 #include "ui/SegmentPathCheck.h"
 #include "ui/TravelDirection.h"
@@ -12,6 +13,7 @@
 #include "utils/SelectionWrappers.h"
 #include "utils/SketchWrappers.h"
 #include "utils/SldAppWrapper.h"
+#include "utils/StringConvertion.h"
 #include "utils/ThrowIfFailed.h"
 #include "utils/VariantConversion.h"
 
@@ -19,6 +21,7 @@
 #include <atl/ComVariant.h>
 #include <sldworks/Constants.h>
 
+#include <string>
 #include <utility>
 
 namespace Ui::Details {
@@ -54,6 +57,12 @@ const CComBSTR noPathText(u"The segment would have no path from this start point
                           u"direction, and the export would leave it out. Choose another start "
                           u"point or change Flip Travel Direction.");
 const CComBSTR noMessage(u"");
+
+std::string sketchRefusedText(LONG contours) {
+    return "A segment's sketch needs exactly one chain of curves, open or closed; this sketch "
+           "holds " +
+           std::to_string(contours) + ".";
+}
 
 // Null when the host names none, which matches no sketch.
 CComPtr<SldWorks::ISketch> ownerOf(SldWorks::ISketchPoint* point) {
@@ -115,7 +124,17 @@ bool TPSegmentPropertyPageHandler::acceptSketch(gsl::not_null<CComPtr<IDispatch>
         clearSelection(pageDocument()->getModelDoc(), false);
         sketchBox->setFocus();
     }
-    return getSketchContourCount(sketch.get()) == 1;
+    const auto contours = getSketchContourCount(sketch.get());
+    if (contours != 1) {
+        showMessage(errorCaption, toBSTR(sketchRefusedText(contours)));
+        sketchRefusalShown = true;
+        return false;
+    }
+    if (sketchRefusalShown) {
+        showMessage(noMessage, noMessage);
+        sketchRefusalShown = false;
+    }
+    return true;
 }
 
 bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate) {
@@ -135,10 +154,13 @@ bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispa
         showMessage(errorCaption, pointErrorText);
         return false;
     }
-    if (!yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
-                    flipTravelDirectionBox->getValue())) {
+    const CComBSTR refusal = pathRefusal([&] {
+        return yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
+                          flipTravelDirectionBox->getValue());
+    });
+    if (refusal.Length() != 0) {
         directionState() = previous;
-        showMessage(errorCaption, noPathText);
+        showMessage(errorCaption, refusal);
         return false;
     }
     createDirectionArrow();
@@ -150,11 +172,14 @@ ValidityStatus TPSegmentPropertyPageHandler::validateName(IDataSource&) {
     if (!controller) {
         return ValidityStatus::Valid;
     }
+    nameProblem.clear();
     const std::string name = nameBox->value();
     if (name.empty()) {
         return ValidityStatus::Invalid;
     }
-    return controller->isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
+    nameProblem =
+        segmentNameProblem(name, !controller->isNameValid(name), pageDocument()->getToolPath());
+    return nameProblem.empty() ? ValidityStatus::Valid : ValidityStatus::Invalid;
 }
 
 ValidityStatus TPSegmentPropertyPageHandler::validateSketch(IDataSource&) {
@@ -191,8 +216,10 @@ ValidityStatus TPSegmentPropertyPageHandler::validateStartPoint(IDataSource&) {
 }
 
 void TPSegmentPropertyPageHandler::flipChanged(bool flip) {
-    if (flip != acceptedFlip && !choiceYieldsPath(flip)) {
-        showMessage(errorCaption, noPathText);
+    const CComBSTR refusal =
+        flip == acceptedFlip ? CComBSTR() : pathRefusal([&] { return choiceYieldsPath(flip); });
+    if (refusal.Length() != 0) {
+        showMessage(errorCaption, refusal);
         // Comes back here with the accepted state, which redraws its arrow.
         flipTravelDirectionBox->setValue(acceptedFlip);
         return;
@@ -233,11 +260,13 @@ bool TPSegmentPropertyPageHandler::collectValues() {
     }
     validator.validateAll();
     if (validator.combinedStatus() != ValidityStatus::Valid) {
-        updateMessage();
+        updateMessage(nameProblem);
         return false;
     }
-    if (!choiceYieldsPath(flipTravelDirectionBox->getValue())) {
-        showMessage(errorCaption, noPathText);
+    const CComBSTR refusal =
+        pathRefusal([&] { return choiceYieldsPath(flipTravelDirectionBox->getValue()); });
+    if (refusal.Length() != 0) {
+        showMessage(errorCaption, refusal);
         return false;
     }
     SegmentValues collected;
@@ -259,6 +288,7 @@ bool TPSegmentPropertyPageHandler::collectValues() {
 
 void TPSegmentPropertyPageHandler::fillControls() {
     values.reset();
+    sketchRefusalShown = false;
     ISegmentController& current = requireController();
     current.setTreeDisabled(true);
     const SegmentValues initial = current.initialValues();
@@ -269,6 +299,9 @@ void TPSegmentPropertyPageHandler::fillControls() {
     flipTravelDirectionBox->setValue(initial.flipTravelDirection);
     if (initial.sketch) {
         initial.sketch->select(SolidWorksImplementation::SelectOptions{true, sketchMark});
+    } else {
+        // The boxes show the document's selection: a new segment starts from none.
+        pageDocument()->clearSelection(-1);
     }
     if (initial.startPoint) {
         // Added to the sketch just selected, not in its place.
@@ -286,6 +319,9 @@ void TPSegmentPropertyPageHandler::applyValues() {
     current.setTreeDisabled(false);
     if (values) {
         current.apply(*values);
+    } else {
+        // What the page selected to show it, or the user picked, must not reach the next page.
+        pageDocument()->clearSelection(-1);
     }
 }
 
@@ -313,6 +349,17 @@ bool TPSegmentPropertyPageHandler::choiceYieldsPath(bool flip) const {
     const auto points = startPointBox->selection();
     return yieldsPath(*pageDocument(), sketches.front(),
                       points.empty() ? CComPtr<IDispatch>() : points.front(), flip);
+}
+
+CComBSTR TPSegmentPropertyPageHandler::pathRefusal(const std::function<bool()>& yieldsPath) {
+    try {
+        return yieldsPath() ? CComBSTR() : CComBSTR(noPathText);
+    } catch (const std::exception& failed) {
+        // Such as a curve that needs more points than the host gives at the toolpath's
+        // tolerance.
+        return toBSTR(std::string("The path of this segment could not be computed: ") +
+                      failed.what());
+    }
 }
 
 void TPSegmentPropertyPageHandler::showTcpSpeedUnlessShared() {

@@ -21,6 +21,7 @@
 
 #include <gsl/gsl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,8 +40,9 @@ public:
     void createControls(SldWorks::IPropertyManagerPage2* hostPage,
                         SolidWorksImplementation::Document* document);
 
-    // Submit check of the 2D Sketch box: only a sketch of exactly one contour enters. A new
-    // sketch drops the chosen start point and its arrow.
+    // Submit check of the 2D Sketch box: only a sketch of exactly one contour enters; the
+    // message area says why another is refused. A new sketch drops the chosen start point and
+    // its arrow.
     bool acceptSketch(gsl::not_null<CComPtr<IDispatch>> candidate);
     // Submit check of the Start Point box: with a sketch chosen, only an end of one of its
     // segments (or a point inside a circle or an ellipse) enters, and only when the segment's
@@ -49,7 +51,9 @@ public:
     bool acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate);
 
     // Each rule is Valid while no controller is set.
-    // An empty name is Invalid; otherwise the controller decides. Blanks are not trimmed.
+    // An empty name is Invalid; so is one the controller refuses, one holding a character a
+    // file name cannot hold, or one that makes the segment's file name too long, whose reason
+    // the message area shows at a confirming close. Blanks are not trimmed.
     CadAbstractionLayer::ValidityStatus validateName(IDataSource& source);
     // A chosen 2D sketch of exactly one contour.
     CadAbstractionLayer::ValidityStatus validateSketch(IDataSource& source);
@@ -67,14 +71,16 @@ public:
     void createDirectionArrow();
 
     // Keeps the values when the segment being changed is still there, every rule passes and
-    // the segment has a path; otherwise shows why and keeps the page open.
+    // the segment has a path; otherwise shows why and keeps the page open, also when the path
+    // cannot be computed.
     bool collectValues() override;
     // Disables the tree, shows the controller's initial values and selects the segment's
-    // sketch and start point, shows the stored start point's arrow, then shows every box in
-    // its valid look.
+    // sketch and start point (a new segment: none), shows the stored start point's arrow, then
+    // shows every box in its valid look.
     void fillControls() override;
     // Takes the arrow away, enables the tree and hands the values kept at a confirming close
-    // to the controller; the controller reports its own failures.
+    // to the controller (which reports its own failures); a page closed without values
+    // clears the document's selection, as applying does.
     void applyValues() override;
 
 private:
@@ -84,6 +90,9 @@ private:
     // The chosen sketch and start point with this flip give the segment a path; true while no
     // sketch is chosen.
     bool choiceYieldsPath(bool flip) const;
+    // What the message area says of a choice without a path, or whose path cannot be
+    // computed; empty when YIELDSPATH answers true.
+    static CComBSTR pathRefusal(const std::function<bool()>& yieldsPath);
 
     std::unique_ptr<TextEdit> nameBox;
     std::unique_ptr<SelectionBox> sketchBox;
@@ -96,6 +105,10 @@ private:
     std::optional<int> nameRuleId;
     std::optional<int> sketchRuleId;
     std::optional<int> startPointRuleId;
+    // Why the name rule last refused the name; empty when it took it or refused it unsaid.
+    std::string nameProblem;
+    // The message area shows why a sketch was refused; the next accepted sketch clears it.
+    bool sketchRefusalShown = false;
     // The Flip state last accepted; a change back to it is not checked again.
     bool acceptedFlip = false;
 };

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace SolidWorksImplementation {
 class Document;
@@ -32,17 +33,20 @@ public:
     void createControls(SldWorks::IPropertyManagerPage2* hostPage,
                         SolidWorksImplementation::Document* document);
 
-    // An empty name is Invalid; otherwise the controller decides. Blanks are not trimmed.
-    static CadAbstractionLayer::ValidityStatus validateName(const TextEdit& box,
-                                                            const IToolPathController& controller);
+    // An empty name is Invalid; so is one the controller refuses, one holding a character a
+    // file name cannot hold, or one that makes a file name of the export too long, whose
+    // reason the message area shows at a confirming close. Blanks are not trimmed.
+    CadAbstractionLayer::ValidityStatus validateName(const TextEdit& box,
+                                                     const IToolPathController& controller);
 
     // Keeps the values when the toolpath being changed is still there and every rule passes;
     // otherwise shows why and keeps the page open.
     bool collectValues() override;
     // Disables the tree, then shows the controller's initial values in their valid look.
     void fillControls() override;
-    // Enables the tree and hands the values kept at a confirming close to the controller. A
-    // controller that could not apply them throws Utils::Failed with its text.
+    // Enables the tree and hands the values kept at a confirming close to the controller (a
+    // controller that could not apply them throws Utils::Failed with its text); a page closed
+    // without values clears the document's selection, as applying does.
     void applyValues() override;
 
 private:
@@ -56,6 +60,8 @@ private:
     std::unique_ptr<NumberBox> freeMovementSpeedBox;
     std::optional<ToolPathValues> values;
     std::optional<int> nameRuleId;
+    // Why the name rule last refused the name; empty when it took it or refused it unsaid.
+    std::string nameProblem;
 };
 
 } // namespace Ui::Details
