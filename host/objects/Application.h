@@ -45,7 +45,7 @@ public:
     // feature-manager tabs go. Fires DestroyNotify and DestroyNotify2 first.
     void close(Document* document);
     // Fires SaveToStorageNotify, then writes the document to the path (its own path when
-    // empty).
+    // empty). The document is no longer modified then, unless it was marked so during the save.
     void save(Document* document, const std::string& path = {});
     // Reads the document's file again into the same document, then fires FileReloadNotify.
     // Throws std::runtime_error for a document without a file or a file that cannot be loaded.

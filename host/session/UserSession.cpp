@@ -19,6 +19,16 @@ std::string fullPath(const std::string& path) {
     return std::filesystem::absolute(path).lexically_normal().string();
 }
 
+// A document's file as the user would name it: from the working folder when it lies below.
+std::string shownPath(const std::string& path) {
+    const std::filesystem::path relative =
+        std::filesystem::path(path).lexically_relative(std::filesystem::current_path());
+    if (relative.empty() || *relative.begin() == "..") {
+        return path;
+    }
+    return relative.string();
+}
+
 bool sameObject(IUnknown* a, IUnknown* b) {
     CComPtr<IUnknown> first;
     CComPtr<IUnknown> second;
@@ -154,8 +164,13 @@ void UserSession::rebuild() {
     activeDocument().rebuild();
 }
 
-void UserSession::close() {
-    application_->close(&activeDocument());
+void UserSession::close(bool discard) {
+    Document& document = activeDocument();
+    if (document.state().modified() && !discard) {
+        throw ActionRefused(shownPath(document.model().path) +
+                            " has unsaved changes: save it, or close discard");
+    }
+    application_->close(&document);
 }
 
 std::vector<Addin*> UserSession::addinsNamed(const std::string& name) {
@@ -243,6 +258,10 @@ void UserSession::typeText(const std::string& label, const std::string& text) {
 
 void UserSession::setNumber(const std::string& label, double value) {
     ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Numberbox);
+    if (!box.admits(value)) {
+        throw ActionRefused(label + " takes values from " + numberText(box.range().minimum) +
+                            " to " + numberText(box.range().maximum));
+    }
     refuseFailure(openPage().enterNumber(box.id(), value), "setting " + label);
 }
 

@@ -73,8 +73,9 @@ void ToolPathCallBacks::removeItem(const char* itemName) {
     if (ToolPathModel::ToolPath* toolPath = model->getToolPath()) {
         if (name == toolPath->getNameString()) {
             model->removeToolPath();
-        } else {
-            toolPath->removeSegment(name);
+            model->markModified();
+        } else if (toolPath->removeSegment(name)) {
+            model->markModified();
         }
     }
     comsupport::invokeMethod(control, removeItemFromTreeId);

@@ -20,9 +20,10 @@ protected:
                    gsl::not_null<IDispatch*> tree)
         : model(model), tree(tree) {}
 
-    // Runs the model change, the tree call and the clearing of the document's selection in
-    // this order. Empty when all three were done; otherwise the text that `failure` makes of
-    // the name of the step that threw (anything at all). What was done before stays done.
+    // Runs the model change (marking the document modified), the tree call and the clearing
+    // of the document's selection in this order. Empty when all three were done; otherwise the text
+    // that `failure` makes of the name of the step that threw (anything at all). What was done
+    // before stays done.
     template <class Change, class TreeCall, class Failure>
     std::string applyInSteps(const char* changeStep, Change&& change, TreeCall&& treeCall,
                              Failure&& failure) {
@@ -30,6 +31,7 @@ protected:
         try {
             step = changeStep;
             change();
+            model->markModified();
             step = "update Toolpath Tree tab";
             treeCall();
             step = "clear selection";
