@@ -8,6 +8,7 @@
 #include "swImplementation/ThirdPartyStorageSource.h"
 #include "swImplementation/ToolPathSerialization.h"
 #include "utils/DocumentWrappers.h"
+#include "utils/Failed.h"
 #include "utils/ManipulatorWrappers.h"
 #include "utils/SelectionWrappers.h"
 #include "utils/ThrowIfFailed.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <ios>
 #include <sstream>
 #include <utility>
 
@@ -154,8 +156,13 @@ void Document::saveToolPath() {
     storageVersion = 0;
     auto stream = std::make_unique<SinkStream>(document, toolPathStorageName);
     stream->exceptions(std::ios::badbit | std::ios::failbit);
-    stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream->flush();
+    try {
+        stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        stream->flush();
+    } catch (const std::ios_base::failure&) {
+        // The stream's own text says nothing of what failed.
+        throw Utils::Failed("The document's storage did not take the toolpath's bytes.");
+    }
     toolPathAtUnreadableLoad.reset();
     unsavedChanges = false;
 }

@@ -72,9 +72,10 @@ public:
     bool storedToolPathUnreadable() const { return toolPathAtUnreadableLoad.has_value(); }
     // Stores the held toolpath, or none. After an unreadable load the stream is left untouched
     // as long as the held toolpath would be stored exactly as it was at that load, so that only
-    // what the user made or changed replaces it. The document's stream is replaced only once the
-    // whole toolpath was written, so a failed save keeps what was stored before; the failure
-    // leaves the call. A number that is not finite throws Utils::IncorrectUsage.
+    // what the user made or changed replaces it. The toolpath is written out whole before the
+    // storage is requested, so a toolpath that cannot be stored keeps what was stored before;
+    // every failure leaves the call. A number that is not finite, or a tolerance not above 0,
+    // throws Utils::IncorrectUsage; a write the storage refuses throws Utils::Failed.
     void saveToolPath();
     // Marks the document modified, in the host too (SetSaveFlag): the user changed the toolpath.
     void markModified() noexcept;
