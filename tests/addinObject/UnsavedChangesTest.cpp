@@ -72,8 +72,8 @@ protected:
         return shown;
     }
     std::string storedInFile(const std::string& name) const {
-        const auto& bytes =
-            swhost::files::loadDocument(folder.file(name))->storage["ToolPathPluginStorage"];
+        const auto model = swhost::files::loadDocument(folder.file(name));
+        const auto& bytes = model->storage["ToolPathPluginStorage"];
         return std::string(bytes.begin(), bytes.end());
     }
 
