@@ -3,6 +3,7 @@
 #include "objects/ApplicationAddins.h"
 
 #include <com/HResult.h>
+#include <com/Registry.h>
 
 #include <dlfcn.h>
 
@@ -31,8 +32,9 @@ void runRegistration(const std::string& modulePath, Registration registration) {
     }
     const HRESULT result = entry();
     if (FAILED(result)) {
+        const std::string written = com::registry::writeFailure();
         throw std::runtime_error(std::string(entryName) + " of " + modulePath + " failed with " +
-                                 resultText(result));
+                                 resultText(result) + (written.empty() ? "" : ": " + written));
     }
 }
 

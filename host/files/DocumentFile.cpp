@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,7 +78,7 @@ public:
         std::error_code failed;
         const std::string canonical = std::filesystem::canonical(path, failed).string();
         if (failed) {
-            throw std::runtime_error(path + ": cannot be opened");
+            throw std::runtime_error(path + ": " + failed.message());
         }
         if (const auto loaded = loaded_.find(canonical); loaded != loaded_.end()) {
             return loaded->second;
@@ -113,14 +115,14 @@ private:
         std::error_code failed;
         const auto size = std::filesystem::file_size(path, failed);
         if (failed) {
-            refuse("", "cannot be opened");
+            refuse("", failed.message());
         }
         if (size > maxFileBytes) {
             refuse("", "is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
         }
         std::ifstream in(path);
         if (!in) {
-            refuse("", "cannot be opened");
+            refuse("", std::strerror(errno));
         }
         return parseFile(in);
     }

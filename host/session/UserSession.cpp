@@ -94,6 +94,12 @@ std::vector<std::string> UserSession::start() {
     return failures;
 }
 
+bool UserSession::anyAddinConnected() const {
+    const std::vector<Addin>& addins = addins_->addins();
+    return std::any_of(addins.begin(), addins.end(),
+                       [](const Addin& addin) { return addin.connected; });
+}
+
 std::vector<std::string> UserSession::end() {
     if (!application_) {
         return {};
@@ -119,10 +125,16 @@ Document& UserSession::activeDocument() const {
 }
 
 void UserSession::open(const std::string& path) {
+    const std::string full = fullPath(path);
     try {
-        application_->open(fullPath(path));
+        application_->open(full);
     } catch (const std::runtime_error& failure) {
-        throw ActionRefused("cannot open " + path + ": " + failure.what());
+        // The file's reader names the file it failed on; the document itself is named once.
+        std::string reason = failure.what();
+        if (reason.rfind(full + ": ", 0) == 0) {
+            reason.erase(0, full.size() + 2);
+        }
+        throw ActionRefused("cannot open " + path + ": " + reason);
     }
 }
 

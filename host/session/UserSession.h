@@ -32,6 +32,7 @@ public:
     // Starts the add-ins listed in the registry; one line per add-in that failed, naming it
     // and the reason, or one saying that none is registered.
     std::vector<std::string> start();
+    bool anyAddinConnected() const;
     // Ends the host: disconnects the add-ins, closes the documents and lets the application
     // go. Answers the host objects still held afterwards, one line each, sorted.
     std::vector<std::string> end();

@@ -1,5 +1,6 @@
 #include <com/Registry.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,6 +36,9 @@ struct RegistryState {
     Key roots[rootCount];
     std::unordered_set<HKEY__*> openKeys;
     std::optional<std::string> file;
+    // Why the newest change that could not be written was not: the result code alone does
+    // not say which file or what the system answered.
+    std::string writeFailure;
 };
 
 RegistryState& state() {
@@ -430,19 +434,26 @@ LSTATUS persist() {
     if (!registry.file) {
         return ERROR_SUCCESS;
     }
+    const auto failed = [&](const std::string& what) {
+        registry.writeFailure = what + ": " + std::strerror(errno);
+        return ERROR_WRITE_FAULT;
+    };
     const std::string temporary = *registry.file + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << com::registry::dump();
         out.flush();
         if (!out) {
+            const LSTATUS status =
+                failed("cannot write " + temporary + " for the registry file " + *registry.file);
             std::remove(temporary.c_str());
-            return ERROR_WRITE_FAULT;
+            return status;
         }
     }
     if (std::rename(temporary.c_str(), registry.file->c_str()) != 0) {
+        const LSTATUS status = failed("cannot replace the registry file " + *registry.file);
         std::remove(temporary.c_str());
-        return ERROR_WRITE_FAULT;
+        return status;
     }
     return ERROR_SUCCESS;
 }
@@ -684,21 +695,29 @@ void useMemory() {
     auto& registry = state();
     clear(registry);
     registry.file.reset();
+    registry.writeFailure.clear();
 }
 
 void useFile(const std::string& path) {
     auto& registry = state();
     clear(registry);
     registry.file.reset();
+    registry.writeFailure.clear();
     std::ifstream in(path, std::ios::binary);
     if (in) {
         parse(path, in, registry);
         if (in.bad()) {
+            const int error = errno;
             clear(registry);
-            throw std::runtime_error("Cannot read registry file " + path);
+            throw std::runtime_error("Cannot read registry file " + path + ": " +
+                                     std::strerror(error));
         }
     }
     registry.file = path;
+}
+
+std::string writeFailure() {
+    return state().writeFailure;
 }
 
 bool keyExists(const std::string& keyPath) {

@@ -71,6 +71,9 @@ void useMemory();
 // Loads the registry from `path` (empty when the file does not exist) and rewrites the file
 // after every change. Throws std::runtime_error when the file cannot be read or parsed.
 void useFile(const std::string& path);
+// Why the newest change that could not be written to the file was not ("cannot write FILE:
+// the system's reason"); empty while every change was written.
+std::string writeFailure();
 
 // Reading by full path in UTF-8, such as "HKEY_CLASSES_ROOT\CLSID\{...}\InprocServer32"; an
 // empty value name is the default value.

@@ -2,6 +2,7 @@
 
 #include "swImplementation/Document.h"
 #include "swImplementation/SelectOptions.h"
+#include "swImplementation/SelectionMarks.h"
 #include "ui/DirectionState.h"
 #include "ui/PageTexts.h"
 #include "ui/SegmentPathCheck.h"
@@ -25,13 +26,13 @@ namespace Ui::Details {
 namespace {
 
 using CadAbstractionLayer::ValidityStatus;
+using SolidWorksImplementation::sketchMark;
+using SolidWorksImplementation::startPointMark;
 
 constexpr LONG selectionColor = 106;
 constexpr std::int32_t sketchFilter = SldWorks::swSelSKETCHES;
-constexpr std::int32_t sketchMark = 64;
 constexpr std::int32_t sketchPointFilter = SldWorks::swSelEXTSKETCHPOINTS;
-constexpr std::int32_t startPointMark = 128;
-constexpr std::uint32_t lengthUnit = 3;
+constexpr std::uint32_t lengthUnit = SldWorks::swNumberBox_Length;
 constexpr double smallestSpeed = 1e-5;
 
 const CComBSTR nameCaption(u"Name");
