@@ -67,8 +67,9 @@ void ToolPathCallBacks::removeItem(const char* itemName) {
     const std::string name(itemName);
     if (ToolPathModel::ToolPath* toolPath = model->getToolPath()) {
         if (name == toolPath->getNameString()) {
-            model->removeToolPath();
+            // Marked first: telling the tree may fail once the toolpath has gone.
             model->markModified();
+            model->removeToolPath();
         } else if (toolPath->removeSegment(name)) {
             model->markModified();
         }
