@@ -82,21 +82,21 @@ TEST_P(Sessions, PrintWriteAndHoldWhatTheirGoldenFilesSay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EndToEnd, Sessions,
-                         ::testing::Values(Session{"plate", true},
-                                           Session{"bracket-assembly", true},
-                                           Session{"edit", false}, Session{"remove", false},
-                                           Session{"cancel", false},
-                                           Session{"deleted-sketch", false},
-                                           Session{"reload", false}, Session{"reconnect", false},
-                                           Session{"assembly", false}, Session{"unsaved", false}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = c == '-' ? '_' : c;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EndToEnd, Sessions,
+    ::testing::Values(Session{"plate", true}, Session{"bracket-assembly", true},
+                      Session{"edit", false}, Session{"remove", false}, Session{"cancel", false},
+                      Session{"deleted-sketch", false}, Session{"reload", false},
+                      Session{"reconnect", false}, Session{"assembly", false},
+                      Session{"cancelled-pages", false}, Session{"reload-open-page", false},
+                      Session{"unsaved", false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            c = c == '-' ? '_' : c;
+        }
+        return name;
+    });
 
 TEST_F(SwhostFixture, ThePictureIsThePngOfTheTreeControl) {
     copyData("plate-without-open-slot.json");
