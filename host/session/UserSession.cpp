@@ -21,9 +21,10 @@ std::string fullPath(const std::string& path) {
 }
 
 // A document's file as the user would name it: from the working folder when it lies below.
+// Documents go by their canonical paths, so the folder is taken canonical too.
 std::string shownPath(const std::string& path) {
-    const std::filesystem::path relative =
-        std::filesystem::path(path).lexically_relative(std::filesystem::current_path());
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_relative(
+        std::filesystem::weakly_canonical(std::filesystem::current_path()));
     if (relative.empty() || *relative.begin() == "..") {
         return path;
     }
