@@ -60,7 +60,7 @@ ActionTimes timeActions(swhost::session::UserSession& user, const std::string& d
         user.chooseInTree(added + "e", "Remove");
         times.remove.push_back(since(start));
     }
-    user.close();
+    user.close(true);
     return times;
 }
 

@@ -71,7 +71,8 @@ TreeControl::TreeControl(FeatureManagerTab& tab) {
 std::vector<TreeLine> TreeControl::lines() const {
     std::vector<std::pair<QModelIndex, int>> items;
     collect(*view_->model(), QModelIndex(), 0, items);
-    const QImage invalidIcon = imageOf(QIcon(QStringLiteral(":/icons/Invalid.png")));
+    // Made once: every icon made from the file would leave drawn pixmaps in the style's cache.
+    static const QImage invalidIcon = imageOf(QIcon(QStringLiteral(":/icons/Invalid.png")));
     std::vector<TreeLine> result;
     for (const auto& [index, depth] : items) {
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
