@@ -44,6 +44,14 @@ int TreeModel::columnCount(const QModelIndex& parent) const {
     return itemOf(parent)->columnCount();
 }
 
+bool TreeModel::hasChildren(const QModelIndex& parent) const {
+    if (parent.column() > 0) {
+        return false;
+    }
+    const gsl::not_null<ToolPathTreeItem*> item = itemOf(parent);
+    return item->childCount() > 0 && item->columnCount() > 0;
+}
+
 namespace {
 
 // Loaded once for every tree: the style caches each drawn pixmap under the key of the pixmap
