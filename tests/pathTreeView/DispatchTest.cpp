@@ -15,7 +15,9 @@
 #include <QAbstractItemModel>
 #include <QMetaMethod>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,89 @@ TEST_F(ControlTest, IconsShowTheValidityTheHandedOverToolPathReports) {
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png"));
     call(TreeId::resetExternalModel, {interfacePointer(&allValid)});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
+}
+
+// The toolpath item's validity follows from its segments', so it is asked again with theirs.
+TEST_F(ControlTest, IconsFollowEveryChangeTheAddInAnnounces) {
+    ensureApplication();
+    FakeToolPath toolPath("Toolpath1", {});
+    call(TreeId::resetExternalModel, {interfacePointer(&toolPath)});
+    addToolPathWithTwoSegments();
+    // Per row, the toolpath first and its segments below: true for the invalid icon.
+    const auto invalidIcons = [this] {
+        std::vector<bool> icons{
+            showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png")};
+        for (int row = 0; row < model.rowCount(at(0)); ++row) {
+            icons.push_back(
+                showsResource(at(row, at(0)).data(Qt::DecorationRole), ":/icons/Invalid.png"));
+        }
+        return icons;
+    };
+    EXPECT_THAT(invalidIcons(), ElementsAre(false, false, false));
+
+    struct Step {
+        const char* change;
+        std::set<std::string> invalidAfter;
+        std::function<void()> announce;
+        std::vector<bool> icons;
+    };
+    const Step steps[] = {
+        {"Seg2 edited, keeping its name",
+         {"Toolpath1", "Seg2"},
+         [&] {
+             makeCurrent(at(1, at(0)));
+             call(TreeId::changeItemInTree, {text(u"Seg2")});
+         },
+         {true, false, true}},
+        {"Seg2 removed",
+         {},
+         [&] {
+             makeCurrent(at(1, at(0)));
+             call(TreeId::removeItemFromTree);
+         },
+         {false, false}},
+        {"an invalid segment added",
+         {"Toolpath1", "Seg3"},
+         [&] {
+             makeCurrent(at(0));
+             call(TreeId::addSegmentToTree, {text(u"Seg3")});
+         },
+         {true, false, true}},
+        {"Seg1 invalid after a rebuild",
+         {"Toolpath1", "Seg1", "Seg3"},
+         [&] { call(TreeId::updateView); },
+         {true, true, true}},
+        {"the same toolpath handed over again, all valid",
+         {},
+         [&] { call(TreeId::resetExternalModel, {interfacePointer(&toolPath)}); },
+         {false, false, false}},
+    };
+    for (const Step& step : steps) {
+        toolPath.invalidNames = step.invalidAfter;
+        step.announce();
+        EXPECT_EQ(invalidIcons(), step.icons) << step.change;
+    }
+}
+
+TEST_F(ControlTest, EachItemIsAskedOnceUntilItOrARowBelowItChanges) {
+    ensureApplication();
+    FakeToolPath toolPath("Toolpath1", {});
+    call(TreeId::resetExternalModel, {interfacePointer(&toolPath)});
+    addToolPathWithTwoSegments();
+    const auto readIcons = [this] {
+        for (const QModelIndex& index : {at(0), at(0, at(0)), at(1, at(0))}) {
+            index.data(Qt::DecorationRole);
+        }
+    };
+    readIcons();
+    readIcons();
+    EXPECT_THAT(toolPath.askedNames, ElementsAre("Toolpath1", "Seg1", "Seg2"));
+
+    toolPath.askedNames.clear();
+    makeCurrent(at(1, at(0)));
+    call(TreeId::changeItemInTree, {text(u"Renamed")});
+    readIcons();
+    EXPECT_THAT(toolPath.askedNames, ElementsAre("Toolpath1", "Renamed"));
 }
 
 TEST_F(ControlTest, NoToolPathHandedOverEmptiesTheTreeSoThatARepaintAsksNothingDeleted) {

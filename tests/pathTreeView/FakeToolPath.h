@@ -22,10 +22,13 @@ public:
         return index < segments_.size() ? segments_[index].c_str() : "";
     }
     std::int32_t getItemStatus(const char* itemName) const override {
+        askedNames.push_back(itemName);
         return invalidNames.count(itemName) ? 1 : 0;
     }
 
     std::set<std::string> invalidNames;
+    // Every name asked for, in order.
+    mutable std::vector<std::string> askedNames;
 
 private:
     std::string name_;

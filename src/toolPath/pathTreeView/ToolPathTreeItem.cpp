@@ -102,6 +102,19 @@ std::int32_t ToolPathTreeItem::type() const {
     return itemType;
 }
 
+std::optional<std::int32_t> ToolPathTreeItem::knownStatus(std::uint64_t generation) const {
+    return generation == statusGeneration ? status : std::nullopt;
+}
+
+void ToolPathTreeItem::setKnownStatus(std::uint64_t generation, std::int32_t known) {
+    statusGeneration = generation;
+    status = known;
+}
+
+void ToolPathTreeItem::forgetStatus() {
+    status.reset();
+}
+
 std::shared_ptr<ToolPathTreeItem> createTreeItem(const QString& name, int type,
                                                  ToolPathTreeItem* parent) {
     auto item = std::make_shared<ToolPathTreeItem>(QVector<QVariant>{name}, parent);

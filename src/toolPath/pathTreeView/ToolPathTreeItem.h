@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class ToolPathTreeItem {
 public:
@@ -38,12 +39,19 @@ public:
     void setParent(ToolPathTreeItem* parent);
     void setType(std::int32_t type);
     std::int32_t type() const;
+    // The validity last read for the item's name, kept only while the generation it was read
+    // in is the one asked for: the model moves to a new generation when all may have changed.
+    std::optional<std::int32_t> knownStatus(std::uint64_t generation) const;
+    void setKnownStatus(std::uint64_t generation, std::int32_t status);
+    void forgetStatus();
 
 private:
     QVector<std::shared_ptr<ToolPathTreeItem>> childItems;
     QVector<QVariant> itemData;
     ToolPathTreeItem* parentItem;
     std::int32_t itemType = otherType;
+    std::optional<std::int32_t> status;
+    std::uint64_t statusGeneration = 0;
 };
 
 // A one-column item holding the name; appended to the parent's children when there is one.

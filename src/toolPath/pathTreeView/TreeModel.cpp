@@ -2,7 +2,29 @@
 
 #include <QIcon>
 
-TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), rootItem(createRootItem()) {}
+TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), rootItem(createRootItem()) {
+    // Connected before any view, so that a view reading the items again gets new answers.
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { forgetEveryStatus(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { forgetEveryStatus(); });
+    // The name in column 0 may now come from another column.
+    connect(this, &QAbstractItemModel::columnsInserted, this, [this] { forgetEveryStatus(); });
+    connect(this, &QAbstractItemModel::columnsRemoved, this, [this] { forgetEveryStatus(); });
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent) { forgetStatusUpFrom(itemOf(parent)); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex& parent) { forgetStatusUpFrom(itemOf(parent)); });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                const QModelIndex parent = topLeft.parent();
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                    const QModelIndex changed = index(row, 0, parent);
+                    if (changed.isValid()) {
+                        itemOf(changed)->forgetStatus();
+                    }
+                }
+                forgetStatusUpFrom(itemOf(parent));
+            });
+}
 
 TreeModel::~TreeModel() = default;
 
@@ -17,11 +39,14 @@ gsl::not_null<ToolPathTreeItem*> TreeModel::itemOf(const QModelIndex& index) con
     return rootItem.get();
 }
 
+// As hasIndex would check it, without asking rowCount and columnCount through the model: the
+// view asks for the index of every row it lays out.
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
-    if (!hasIndex(row, column, parent)) {
+    if (column < 0 || parent.column() > 0) {
         return QModelIndex();
     }
-    ToolPathTreeItem* child = itemOf(parent)->child(row);
+    const gsl::not_null<ToolPathTreeItem*> item = itemOf(parent);
+    ToolPathTreeItem* child = column < item->columnCount() ? item->child(row) : nullptr;
     return child ? createIndex(row, column, child) : QModelIndex();
 }
 
@@ -78,13 +103,37 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DecorationRole) {
         constexpr std::int32_t invalid = 1;
-        if (externalModel &&
-            externalModel->getItemStatus(value.toString().toUtf8().constData()) == invalid) {
+        if (externalModel && statusOf(*itemOf(index), index.column(), value) == invalid) {
             return invalidIcon();
         }
         return toolPathIcon();
     }
     return QVariant();
+}
+
+std::int32_t TreeModel::statusOf(ToolPathTreeItem& item, int column, const QVariant& name) const {
+    const auto ask = [this, &name] {
+        return externalModel->getItemStatus(name.toString().toUtf8().constData());
+    };
+    if (column != 0) {
+        return ask();
+    }
+    if (const std::optional<std::int32_t> known = item.knownStatus(statusGeneration)) {
+        return *known;
+    }
+    const std::int32_t status = ask();
+    item.setKnownStatus(statusGeneration, status);
+    return status;
+}
+
+void TreeModel::forgetStatusUpFrom(ToolPathTreeItem* item) {
+    for (; item; item = item->parent()) {
+        item->forgetStatus();
+    }
+}
+
+void TreeModel::forgetEveryStatus() {
+    ++statusGeneration;
 }
 
 bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -175,6 +224,7 @@ bool TreeModel::isEmpty() const {
 
 void TreeModel::setExternalModel(IToolPathModelAdapter* model) {
     externalModel = model;
+    forgetEveryStatus();
 }
 
 void TreeModel::setToolPath(std::shared_ptr<ToolPathTreeItem> item) {
