@@ -12,6 +12,21 @@ namespace ToolPathModel {
 
 using CadAbstractionLayer::ValidityStatus;
 
+namespace {
+
+// Every name question scans the segments: the tree asks for each row it shows, the pages at
+// each keystroke. Names of one toolpath often differ only in their last characters, so the
+// last is compared before the rest.
+template <class Segments> auto segmentNamed(Segments& segments, std::string_view wanted) {
+    return std::find_if(segments.begin(), segments.end(), [wanted](const Segment& s) {
+        const std::string& candidate = s.getName();
+        return candidate.size() == wanted.size() &&
+               (wanted.empty() || candidate.back() == wanted.back()) && candidate == wanted;
+    });
+}
+
+} // namespace
+
 ToolPath::ToolPath(const std::string& name, double clearanceHeight, double retractHeight,
                    double tcpSpeed, double toolHeight, double freeMovementSpeed, double tolerance,
                    OptionalCoordinateSystem coordinateSystem, std::vector<Segment> segments)
@@ -66,14 +81,7 @@ std::int32_t ToolPath::getItemStatus(const char* itemName) const {
     if (name == itemName) {
         return static_cast<std::int32_t>(getStatus());
     }
-    // The tree asks for every item it shows. Names of one toolpath often differ only in their
-    // last characters, so the last is compared before the rest.
-    const std::string_view wanted(itemName);
-    const auto segment = std::find_if(segments.begin(), segments.end(), [&](const Segment& s) {
-        const std::string& candidate = s.getName();
-        return candidate.size() == wanted.size() &&
-               (wanted.empty() || candidate.back() == wanted.back()) && candidate == wanted;
-    });
+    const auto segment = segmentNamed(segments, itemName);
     const ValidityStatus status =
         segment == segments.end() ? ValidityStatus::Valid : segment->getStatus();
     return static_cast<std::int32_t>(status);
@@ -88,14 +96,12 @@ void ToolPath::addSegment(const Segment& segment) {
 }
 
 Segment* ToolPath::findSegment(const std::string& segmentName) {
-    const auto segment = std::find_if(segments.begin(), segments.end(),
-                                      [&](const Segment& s) { return s.getName() == segmentName; });
+    const auto segment = segmentNamed(segments, segmentName);
     return segment == segments.end() ? nullptr : &*segment;
 }
 
 bool ToolPath::removeSegment(const std::string& segmentName) {
-    const auto segment = std::find_if(segments.begin(), segments.end(),
-                                      [&](const Segment& s) { return s.getName() == segmentName; });
+    const auto segment = segmentNamed(segments, segmentName);
     if (segment == segments.end()) {
         return false;
     }
@@ -104,9 +110,7 @@ bool ToolPath::removeSegment(const std::string& segmentName) {
 }
 
 bool ToolPath::containsName(const std::string& itemName) const {
-    return name == itemName || std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
-               return s.getName() == itemName;
-           });
+    return name == itemName || segmentNamed(segments, itemName) != segments.end();
 }
 
 void ToolPath::swapParameters(ToolPath& other) {
