@@ -7,18 +7,6 @@ void ToolPathTreeItem::appendChild(std::shared_ptr<ToolPathTreeItem> child) {
     childItems.append(std::move(child));
 }
 
-ToolPathTreeItem* ToolPathTreeItem::child(int row) const {
-    return row < 0 || row >= childItems.size() ? nullptr : childItems[row].get();
-}
-
-int ToolPathTreeItem::childCount() const {
-    return childItems.size();
-}
-
-int ToolPathTreeItem::columnCount() const {
-    return itemData.size();
-}
-
 QVariant ToolPathTreeItem::data(int column) const {
     return column < 0 || column >= itemData.size() ? QVariant() : itemData[column];
 }

@@ -19,10 +19,13 @@ public:
 
     // Leaves the child's parent as it is.
     void appendChild(std::shared_ptr<ToolPathTreeItem> child);
-    // Null when there is no child at that row.
-    ToolPathTreeItem* child(int row) const;
-    int childCount() const;
-    int columnCount() const;
+    // Null when there is no child at that row. Inline with the two counts: the view asks
+    // them of every row it lays out.
+    ToolPathTreeItem* child(int row) const {
+        return row < 0 || row >= childItems.size() ? nullptr : childItems[row].get();
+    }
+    int childCount() const { return childItems.size(); }
+    int columnCount() const { return itemData.size(); }
     // An invalid value for a column out of range.
     QVariant data(int column) const;
     // False, changing nothing, for a column out of range.

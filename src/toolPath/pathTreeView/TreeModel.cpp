@@ -155,8 +155,11 @@ QVariant TreeModel::headerData(int section, Qt::Orientation orientation, int rol
     return QVariant();
 }
 
+// The base class's answer, without the call into it: the view asks twice for every row it lays
+// out.
 Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? QAbstractItemModel::flags(index) : Qt::NoItemFlags;
+    return index.isValid() && index.model() == this ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                                                    : Qt::NoItemFlags;
 }
 
 // Ranges are checked before they are announced, so that views never hear of rows or columns
