@@ -51,6 +51,10 @@ gsl::not_null<CComPtr<ISketch>> SketchItem::getSketch() const {
     return sketch;
 }
 
+gsl::not_null<ISketch*> SketchItem::liveSketch() const {
+    return sketch.p;
+}
+
 std::string SketchItem::getPersistentReference() const {
     return currentReferenceString(document.get(), sketch, reference);
 }

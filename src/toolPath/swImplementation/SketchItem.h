@@ -28,6 +28,9 @@ public:
     CadAbstractionLayer::ValidityStatus validate();
     // Throws gsl::fail_fast while unresolved.
     gsl::not_null<CComPtr<SldWorks::ISketch>> getSketch() const;
+    // The same, uncounted, for comparing with another sketch: the toolpath's status compares
+    // one for each start point.
+    gsl::not_null<SldWorks::ISketch*> liveSketch() const;
     // Fresh from the live sketch when the host gives it, else the stored text.
     std::string getPersistentReference() const;
     // Unresolved: nothing happens.

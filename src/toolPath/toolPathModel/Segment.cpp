@@ -34,7 +34,7 @@ void Segment::swap(Segment& other) {
 
 bool Segment::isStartPointOffSketch() const {
     const auto& point = getStartPoint();
-    return !point->isOnSketch(sketch->getSketch().get().p);
+    return !point->isOnSketch(sketch->liveSketch());
 }
 
 ValidityStatus Segment::getStatus() const {
