@@ -116,9 +116,6 @@ HRESULT Application::get_IActiveDoc2(SldWorks::IModelDoc2** retval) {
     return answer(
         "ISldWorks::get_IActiveDoc2",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IModelDoc2>(active_);
             return S_OK;
         },
@@ -129,10 +126,6 @@ HRESULT Application::GetOpenDocumentByName(BSTR DocumentName, IDispatch** retval
     return answer(
         "ISldWorks::GetOpenDocumentByName",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             const std::string path = toUtf8(DocumentName);
             for (const auto& document : documents_) {
                 if (document->model().path == path) {
@@ -149,9 +142,6 @@ HRESULT Application::IGetMathUtility(SldWorks::IMathUtility** retval) {
     return answer(
         "ISldWorks::IGetMathUtility",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IMathUtility>(mathUtility_);
             return S_OK;
         },
@@ -175,27 +165,30 @@ HRESULT Application::SetAddinCallbackInfo(LONG, IDispatch* AddinCallbacks, LONG 
             }
             return S_OK;
         },
-        retval);
+        nullable(retval));
 }
 
 HRESULT Application::RevisionNumber(BSTR* retval) {
-    return answer("ISldWorks::RevisionNumber", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = toBstr(revision_);
-        return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
-    });
+    return answer(
+        "ISldWorks::RevisionNumber",
+        [&] {
+            *retval = toBstr(revision_);
+            return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
+        },
+        retval);
 }
 
 HRESULT Application::GetDocuments(VARIANT* retval) {
-    return answer("ISldWorks::GetDocuments", [&] {
-        std::vector<IDispatch*> documents;
-        for (const auto& document : documents_) {
-            documents.push_back(document->canonical());
-        }
-        return putObjects(documents, retval);
-    });
+    return answer(
+        "ISldWorks::GetDocuments",
+        [&] {
+            std::vector<IDispatch*> documents;
+            for (const auto& document : documents_) {
+                documents.push_back(document->canonical());
+            }
+            return putObjects(documents, retval);
+        },
+        retval);
 }
 
 HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler,
@@ -204,14 +197,11 @@ HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispat
         "ISldWorks::CreatePropertyManagerPage",
         [&] {
             if (active_ == nullptr) {
-                if (retval != nullptr) {
-                    *retval = nullptr;
-                }
                 return E_UNEXPECTED;
             }
             return active_->state().pages().create(Title, Options, Handler, Errors, retval);
         },
-        retval, Errors);
+        nullable(Errors), retval);
 }
 
 HRESULT Application::EnumConnectionPoints(IEnumConnectionPoints** points) {

@@ -35,9 +35,6 @@ protected:
         return this->answer(
             member,
             [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
                 *retval = selectInContext(context_, *object_, this->canonical(), append, mark)
                               ? VARIANT_TRUE
                               : VARIANT_FALSE;
@@ -49,9 +46,6 @@ protected:
         return this->answer(
             member,
             [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
                 *retval = componentOf(context_);
                 return S_OK;
             },
