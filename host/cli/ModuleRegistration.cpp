@@ -30,6 +30,8 @@ void runRegistration(const std::string& modulePath, Registration registration) {
     if (entry == nullptr) {
         throw std::runtime_error(modulePath + " has no " + entryName);
     }
+    // One change for other processes registering at the same time.
+    const com::registry::ChangeLock lock;
     const HRESULT result = entry();
     if (FAILED(result)) {
         const std::string written = com::registry::writeFailure();

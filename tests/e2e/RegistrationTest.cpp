@@ -5,9 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace EndToEndTest {
 
@@ -98,9 +102,8 @@ TEST_F(SwhostFixture, AnAddinWhoseModuleIsGoneIsReportedByNameAtStartUp) {
 TEST_F(SwhostFixture, ARegistrationThatChangesNothingOrCannotBeWrittenFailsWithTheReason) {
     const std::string module = PATH_ADDIN_MODULE;
     const std::string blocked = work("blocked.txt");
-    // A folder, not empty, where the new registry file would be written before it replaces
-    // the old one.
-    std::filesystem::create_directories(blocked + ".new/kept");
+    // A folder, not empty, in the place of the lock file beside the registry file.
+    std::filesystem::create_directories(blocked + ".lock/kept");
     std::ofstream(work("plain-file")) << "not a folder";
     const struct {
         std::vector<std::string> arguments;
@@ -111,8 +114,7 @@ TEST_F(SwhostFixture, ARegistrationThatChangesNothingOrCannotBeWrittenFailsWithT
          "swhost: " + module + " is not registered in " + registryFile() +
              ": there was nothing to unregister\n"},
         {{"register", module, "--registry", blocked},
-         "swhost: DllRegisterServer of " + module + " failed with 0x8007001D: cannot write " +
-             blocked + ".new for the registry file " + blocked + ": Is a directory\n"},
+         "swhost: cannot lock the registry file " + blocked + ": Is a directory\n"},
         {{"register", module, "--registry", work("plain-file/registry.txt")},
          "swhost: cannot make the folder " + work("plain-file") +
              " of the registry file: Not a directory\n"},
@@ -162,6 +164,41 @@ TEST_F(SwhostFixture, AnExportWithoutTheTreeControlSaysWhyTheControlIsMissing) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Each key with its values, whatever order the keys were written in.
+std::map<std::string, std::multiset<std::string>> keysOf(const std::string& registry) {
+    std::map<std::string, std::multiset<std::string>> keys;
+    std::istringstream lines(registry);
+    std::string line;
+    std::string key;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.front() == '[') {
+            key = line;
+            keys[key];
+        } else if (!line.empty()) {
+            keys[key].insert(line);
+        }
+    }
+    return keys;
+}
+
+TEST_F(SwhostFixture, RegistrationsRunAtOnceAllLand) {
+    const std::string registry = scratch.file("together.txt");
+    std::string command = "cd '" + working.path() + "' && for i in 1 2 3 4; do";
+    for (const char* module : {PATH_ADDIN_MODULE, PATH_TREE_VIEW_MODULE}) {
+        const std::string name = std::filesystem::path(module).stem();
+        command += std::string(" (") + SWHOST_PROGRAM + " register '" + module + "' --registry '" +
+                   registry + "' >/dev/null 2>&1; echo $? >" + name + "-$i.status) &";
+    }
+    command += " done; wait";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    for (const auto& entry : std::filesystem::directory_iterator(working.path())) {
+        EXPECT_EQ(TestSupport::readBytes(entry.path()), "0\n") << entry.path();
+    }
+    EXPECT_EQ(keysOf(TestSupport::readBytes(registry)),
+              keysOf(TestSupport::readBytes(registryFile())));
 }
 
 } // namespace

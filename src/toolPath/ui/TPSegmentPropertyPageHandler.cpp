@@ -12,6 +12,7 @@
 #include "utils/SelectionWrappers.h"
 #include "utils/SketchWrappers.h"
 #include "utils/SldAppWrapper.h"
+#include "utils/StringConvertion.h"
 #include "utils/ThrowIfFailed.h"
 #include "utils/VariantConversion.h"
 
@@ -19,6 +20,7 @@
 #include <atl/ComVariant.h>
 #include <sldworks/Constants.h>
 
+#include <string>
 #include <utility>
 
 namespace Ui::Details {
@@ -54,6 +56,12 @@ const CComBSTR noPathText(u"The segment would have no path from this start point
                           u"direction, and the export would leave it out. Choose another start "
                           u"point or change Flip Travel Direction.");
 const CComBSTR noMessage(u"");
+
+std::string sketchRefusedText(LONG contours) {
+    return "A segment's sketch needs exactly one chain of curves, open or closed; this sketch "
+           "holds " +
+           std::to_string(contours) + ".";
+}
 
 // Null when the host names none, which matches no sketch.
 CComPtr<SldWorks::ISketch> ownerOf(SldWorks::ISketchPoint* point) {
@@ -115,7 +123,17 @@ bool TPSegmentPropertyPageHandler::acceptSketch(gsl::not_null<CComPtr<IDispatch>
         clearSelection(pageDocument()->getModelDoc(), false);
         sketchBox->setFocus();
     }
-    return getSketchContourCount(sketch.get()) == 1;
+    const auto contours = getSketchContourCount(sketch.get());
+    if (contours != 1) {
+        showMessage(errorCaption, toBSTR(sketchRefusedText(contours)));
+        sketchRefusalShown = true;
+        return false;
+    }
+    if (sketchRefusalShown) {
+        showMessage(noMessage, noMessage);
+        sketchRefusalShown = false;
+    }
+    return true;
 }
 
 bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate) {
@@ -259,6 +277,7 @@ bool TPSegmentPropertyPageHandler::collectValues() {
 
 void TPSegmentPropertyPageHandler::fillControls() {
     values.reset();
+    sketchRefusalShown = false;
     ISegmentController& current = requireController();
     current.setTreeDisabled(true);
     const SegmentValues initial = current.initialValues();
@@ -269,6 +288,9 @@ void TPSegmentPropertyPageHandler::fillControls() {
     flipTravelDirectionBox->setValue(initial.flipTravelDirection);
     if (initial.sketch) {
         initial.sketch->select(SolidWorksImplementation::SelectOptions{true, sketchMark});
+    } else {
+        // The boxes show the document's selection: a new segment starts from none.
+        pageDocument()->clearSelection(-1);
     }
     if (initial.startPoint) {
         // Added to the sketch just selected, not in its place.
@@ -286,6 +308,9 @@ void TPSegmentPropertyPageHandler::applyValues() {
     current.setTreeDisabled(false);
     if (values) {
         current.apply(*values);
+    } else {
+        // What the page selected to show it, or the user picked, must not reach the next page.
+        pageDocument()->clearSelection(-1);
     }
 }
 

@@ -131,11 +131,14 @@ void ToolPathPropertyPageHandler::fillControls() {
 void ToolPathPropertyPageHandler::applyValues() {
     IToolPathController& current = requireController();
     current.setTreeDisabled(false);
-    if (values) {
-        const std::string failure = current.apply(*values);
-        if (!failure.empty()) {
-            throw Utils::Failed(failure);
-        }
+    if (!values) {
+        // What the page selected to show it must not reach the next page.
+        pageDocument()->clearSelection(-1);
+        return;
+    }
+    const std::string failure = current.apply(*values);
+    if (!failure.empty()) {
+        throw Utils::Failed(failure);
     }
 }
 
