@@ -24,8 +24,8 @@ class SessionRefusals : public SwhostFixture, public ::testing::WithParamInterfa
 
 TEST_P(SessionRefusals, StopTheRunAtTheLineWithItsReason) {
     copyExample("plate.json");
-    for (const char* document :
-         {"plate-toolpath.json", "plate-cut-stream.json", "plate-loose-sketches.json"}) {
+    for (const char* document : {"plate-toolpath.json", "plate-cut-stream.json",
+                                 "plate-loose-sketches.json", "plate-ring.json"}) {
         copyData(document);
     }
     const std::string script = GetParam().script;
@@ -123,7 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "select \"Start Point\" \"Open Slot/Point1\"\ntick \"Flip Travel Direction\"\n",
                 "the page put Flip Travel Direction back: The segment would have no path from "
                 "this start point in this direction, and the export would leave it out. Choose "
-                "another start point or change Flip Travel Direction."}),
+                "another start point or change Flip Travel Direction."},
+        // A circle of 18 km radius needs more points than the host gives.
+        Refusal{"open plate-ring.json\nmenu \"Add Toolpath\"\nok\n"
+                "menu \"Add 2D Segment\" on Toolpath\nselect \"2D Sketch\" Ring\n"
+                "tick \"Flip Travel Direction\"\n",
+                "the page put Flip Travel Direction back: The path of this segment could not be "
+                "computed: Can't get curve tesselation points. In function tess(). error code : "
+                "-2147024882"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A folder dialog picks only a folder that is there.
