@@ -20,15 +20,18 @@ protected:
                    gsl::not_null<IDispatch*> tree)
         : model(model), tree(tree) {}
 
-    // Runs the model change, the tree call and the clearing of the document's selection in
-    // this order. Empty when all three were done; otherwise the text that `failure` makes of
-    // the name of the step that threw (anything at all). What was done before stays done.
+    // Marks the document modified, then runs the model change, the tree call and the clearing
+    // of the document's selection in this order. Empty when all three were done; otherwise the
+    // text that `failure` makes of the name of the step that threw (anything at all). What was
+    // done before stays done.
     template <class Change, class TreeCall, class Failure>
     std::string applyInSteps(const char* changeStep, Change&& change, TreeCall&& treeCall,
                              Failure&& failure) {
         std::string step;
         try {
             step = changeStep;
+            // Marked first: a change that fails part-way may have changed the toolpath already.
+            model->markModified();
             change();
             step = "update Toolpath Tree tab";
             treeCall();
