@@ -1,5 +1,6 @@
 #include <com/Registry.h>
 
+#include <com/CaseFolding.h>
 #include <com/FileReplacement.h>
 #include <com/RegistryFile.h>
 
@@ -343,7 +344,7 @@ LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
         }
         const std::u16string name = nameOf(valueName);
         for (auto it = found->values.begin(); it != found->values.end(); ++it) {
-            if (sameName(it->name, name)) {
+            if (com::sameFoldedName(it->name, name)) {
                 found->values.erase(it);
                 return persist();
             }

@@ -1,18 +1,11 @@
 #include <com/RegistryKeys.h>
 
+#include <com/CaseFolding.h>
 #include <com/Registry.h>
 
 #include <cstring>
 
 namespace com::registry {
-
-namespace {
-
-char16_t foldCase(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-}
-
-} // namespace
 
 std::string toUtf8(const std::u16string& text) {
     std::string out;
@@ -81,18 +74,6 @@ std::u16string toUtf16(const std::string& text) {
     return out;
 }
 
-bool sameName(const std::u16string& a, const std::u16string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<std::u16string> splitPath(const std::u16string& path) {
     std::vector<std::u16string> names;
     std::u16string current;
@@ -123,7 +104,7 @@ std::size_t rootNamed(const std::u16string& name) {
 
 Key* child(Key& key, const std::u16string& name) {
     for (auto& sub : key.subKeys) {
-        if (sameName(sub->name, name)) {
+        if (sameFoldedName(sub->name, name)) {
             return sub.get();
         }
     }
@@ -143,7 +124,7 @@ Key* find(Key& from, const std::vector<std::u16string>& path) {
 
 Value* findValue(Key& key, const std::u16string& name) {
     for (auto& value : key.values) {
-        if (sameName(value.name, name)) {
+        if (sameFoldedName(value.name, name)) {
             return &value;
         }
     }

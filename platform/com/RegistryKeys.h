@@ -1,5 +1,5 @@
 // The registry's key tree: keys under the predefined roots, each with its sub-keys and its
-// values, found by names that compare without regard to ASCII case.
+// values, found by names that compare without regard to ASCII case (com/CaseFolding.h).
 #pragma once
 
 #include <com/Types.h>
@@ -35,7 +35,6 @@ std::string toUtf8(const std::u16string& text);
 // Malformed sequences become U+FFFD.
 std::u16string toUtf16(const std::string& text);
 
-bool sameName(const std::u16string& a, const std::u16string& b);
 // The names of a path separated by '\'; empty names are skipped.
 std::vector<std::u16string> splitPath(const std::u16string& path);
 // The root with that name, or rootCount.
