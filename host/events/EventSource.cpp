@@ -1,7 +1,7 @@
 #include "events/EventSource.h"
 
-#include "objects/Outputs.h"
-#include "objects/Text.h"
+#include "core/Outputs.h"
+#include "core/Text.h"
 
 #include <com/Bstr.h>
 #include <com/Variant.h>

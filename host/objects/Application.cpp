@@ -1,7 +1,7 @@
 #include "objects/Application.h"
 
+#include "core/Text.h"
 #include "files/DocumentFile.h"
-#include "objects/Text.h"
 #include "objects/VariantArrays.h"
 #include "ui/PropertyPage.h"
 

@@ -2,7 +2,7 @@
 // the document object they keep alive, with the entity members they share.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 #include "objects/ModelBound.h"
 
 #include <sldworks/Features.h>

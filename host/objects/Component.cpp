@@ -1,8 +1,8 @@
 #include "objects/Component.h"
 
+#include "core/Text.h"
 #include "objects/DocumentState.h"
 #include "objects/MathTransform.h"
-#include "objects/Text.h"
 
 namespace swhost {
 

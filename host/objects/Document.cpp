@@ -1,8 +1,8 @@
 #include "objects/Document.h"
 
+#include "core/Text.h"
 #include "objects/Component.h"
 #include "objects/ObjectFactory.h"
-#include "objects/Text.h"
 
 #include <atl/ComBSTR.h>
 

@@ -1,7 +1,7 @@
 #include "objects/DocumentState.h"
 
+#include "core/Outputs.h"
 #include "objects/ModelBound.h"
-#include "objects/Outputs.h"
 #include "ui/PropertyPage.h"
 
 #include <com/MemoryStream.h>

@@ -1,9 +1,9 @@
 // The members every feature answers (IFeature and IEntity), for the feature kinds of the host.
 #pragma once
 
+#include "core/Text.h"
 #include "model/Features.h"
 #include "objects/BoundObject.h"
-#include "objects/Text.h"
 
 #include <algorithm>
 

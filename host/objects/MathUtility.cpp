@@ -1,10 +1,10 @@
 #include "objects/MathUtility.h"
 
+#include "core/Outputs.h"
 #include "objects/MathPoint.h"
 #include "objects/MathTransform.h"
 #include "objects/MathValues.h"
 #include "objects/MathVector.h"
-#include "objects/Outputs.h"
 #include "objects/VariantArrays.h"
 
 namespace swhost {

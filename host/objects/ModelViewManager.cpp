@@ -1,7 +1,7 @@
 #include "objects/ModelViewManager.h"
 
+#include "core/Text.h"
 #include "objects/CreationFailure.h"
-#include "objects/Text.h"
 
 #include <com/ComCreation.h>
 

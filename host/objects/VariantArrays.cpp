@@ -1,6 +1,6 @@
 #include "objects/VariantArrays.h"
 
-#include "objects/Outputs.h"
+#include "core/Outputs.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "ui/CommandManager.h"
 
-#include "objects/Outputs.h"
+#include "core/Outputs.h"
 
 #include <com/SafeArray.h>
 #include <com/Variant.h>

@@ -1,6 +1,6 @@
 #include "ui/Manipulator.h"
 
-#include "objects/Outputs.h"
+#include "core/Outputs.h"
 
 #include <sldworks/Constants.h>
 

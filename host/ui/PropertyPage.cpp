@@ -1,6 +1,6 @@
 #include "ui/PropertyPage.h"
 
-#include "objects/Outputs.h"
+#include "core/Outputs.h"
 #include "ui/Text.h"
 
 #include <com/Bstr.h>

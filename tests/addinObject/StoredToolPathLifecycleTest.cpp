@@ -7,9 +7,9 @@
 #include "AddinObjectFixture.h"
 #include "StoredStreams.h"
 
+#include "core/FaultTable.h"
 #include "files/DocumentFile.h"
 #include "objects/ApplicationAddins.h"
-#include "objects/FaultTable.h"
 #include "session/ContextMenu.h"
 #include "ui/PropertyPage.h"
 

@@ -5,8 +5,8 @@
 #include "AddinObjectFixture.h"
 #include "StoredStreams.h"
 
+#include "core/FaultTable.h"
 #include "files/DocumentFile.h"
-#include "objects/FaultTable.h"
 #include "session/ContextMenu.h"
 
 #include <com/TestHooks.h>

@@ -3,7 +3,7 @@
 #include "TestComObject.h"
 #include "TestData.h"
 
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
 
 #include <atl/ComBSTR.h>
 #include <com/Bstr.h>

@@ -2,8 +2,8 @@
 // its members answer with.
 #pragma once
 
-#include "objects/Outputs.h"
-#include "objects/Session.h"
+#include "core/Outputs.h"
+#include "core/Session.h"
 
 #include <com/Dispatch.h>
 
