@@ -9,6 +9,7 @@ constexpr DISPID addToolPathToTreeId = 58;
 constexpr DISPID addSegmentToTreeId = 59;
 constexpr DISPID changeItemInTreeId = 64;
 constexpr DISPID setDisableTreeId = 66;
+constexpr DISPID updateModelId = 67;
 
 void callWithName(IDispatch* tree, DISPID id, BSTR name) {
     CComBSTR owned;
@@ -32,4 +33,9 @@ void treeChangeItem(gsl::not_null<IDispatch*> tree, BSTR name) {
 
 void treeSetDisabled(gsl::not_null<IDispatch*> tree, bool disabled) {
     comsupport::invokeMethod(tree, setDisableTreeId, {disabled});
+}
+
+void treeShowToolPath(gsl::not_null<IDispatch*> tree,
+                      gsl::not_null<ToolPathModel::ToolPath*> toolPath) {
+    comsupport::invokeMethod(tree, updateModelId, {static_cast<IUnknown*>(toolPath.get())});
 }
