@@ -19,7 +19,7 @@ bool isControlType(short type) {
 } // namespace
 
 HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors,
-                          IDispatch** retval) {
+                          IDispatch** retval, std::function<std::shared_ptr<PageShelf>()> shownIn) {
     if (retval == nullptr) {
         return E_POINTER;
     }
@@ -38,6 +38,7 @@ HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Er
         *Errors = 0;
     }
     auto* page = new PropertyPage(session_, shared_from_this(), textOf(Title), Options, handler);
+    page->shownIn_ = std::move(shownIn);
     *retval = handOut(page->canonical());
     return S_OK;
 }
@@ -264,6 +265,11 @@ HRESULT PropertyPage::Show2(LONG, LONG* retval) {
             return E_POINTER;
         }
         *retval = 0;
+        if (!isOpen() && shownIn_) {
+            if (std::shared_ptr<PageShelf> shelf = shownIn_()) {
+                shelf_ = std::move(shelf);
+            }
+        }
         if (shelf_->open_ != nullptr) {
             *retval = shelf_->open_ == this ? 0 : 1;
             return S_OK;
