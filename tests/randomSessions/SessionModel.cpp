@@ -135,11 +135,6 @@ bool SessionModel::isOpen(const std::string& file) const {
                        [&](const DocumentState& d) { return d.file == file; });
 }
 
-bool SessionModel::anyPageOpen() const {
-    return std::any_of(documents_.begin(), documents_.end(),
-                       [](const DocumentState& d) { return d.page.has_value(); });
-}
-
 bool SessionModel::canExport() const {
     const DocumentState* document = active();
     return connected_ && document && !document->page && document->current &&
@@ -164,8 +159,7 @@ std::string SessionModel::refusal(const Words& w) const {
         return w.size() == 1 && !connected_ ? "" : "connected already";
     }
     if (verb == "disconnect") {
-        return w.size() == 1 && connected_ && !anyPageOpen() ? ""
-                                                             : "not connected or a page is open";
+        return w.size() == 1 && connected_ ? "" : "not connected";
     }
     if (document == nullptr) {
         return "no document is open";
@@ -184,9 +178,7 @@ std::string SessionModel::refusal(const Words& w) const {
         return w.size() == 1 ? "" : "takes no words";
     }
     if (verb == "close") {
-        return w.size() == 1 && !document->page && !document->modified
-                   ? ""
-                   : "a page is open or the document has unsaved changes";
+        return w.size() == 1 && !document->modified ? "" : "the document has unsaved changes";
     }
     if (verb == "click") {
         return w.size() == 2 && isExportCommand(w[1]) && canExport() && folderGiven_
@@ -295,7 +287,11 @@ void SessionModel::apply(const Words& w) {
             each.current = each.stored;
         }
     } else if (verb == "disconnect") {
+        // The pages go with the add-in's projects, closing without values.
         connected_ = false;
+        for (DocumentState& each : documents_) {
+            each.page.reset();
+        }
     } else if (verb == "save") {
         if (connected_) {
             document->stored = document->current;

@@ -90,7 +90,6 @@ public:
     const DocumentState* active() const;
     bool connected() const { return connected_; }
     bool isOpen(const std::string& file) const;
-    bool anyPageOpen() const;
     // The export commands are enabled: the active document shows its toolpath, with a
     // segment, and no page.
     bool canExport() const;
