@@ -12,6 +12,12 @@ bool isOption(const std::string& argument) {
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine parsed;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help") {
+            parsed.help = true;
+            return parsed;
+        }
+    }
     std::optional<std::string> folder;
     std::vector<std::string> operands;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

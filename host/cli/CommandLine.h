@@ -20,6 +20,8 @@ struct CommandLine {
     bool eachSegment = false;
     // run: lists the host objects still held once the session has ended.
     bool ledger = false;
+    // --help anywhere asks for the usage alone; nothing else is then read.
+    bool help = false;
 };
 
 // Empty when the arguments do not form a command.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace swhost::cli {
 
@@ -96,6 +97,11 @@ std::vector<std::string> exportedNames(const std::vector<session::TreeLine>& tre
     return names;
 }
 
+std::string answerText(const FailedCall& call) {
+    return "the host answered " + call.member + " with " + resultText(call.result) +
+           (call.reason.empty() ? "" : ": " + call.reason);
+}
+
 // What the host can tell of an export whose box reported an error: the host calls that
 // failed during it, and why the files it writes cannot be written.
 std::vector<std::string> hostDetail(session::UserSession& user, const CommandLine& line,
@@ -103,8 +109,7 @@ std::vector<std::string> hostDetail(session::UserSession& user, const CommandLin
     std::vector<std::string> detail;
     const std::vector<FailedCall>& calls = user.failedCalls();
     for (std::size_t i = callsBefore; i < calls.size(); ++i) {
-        detail.push_back("the host answered " + calls[i].member + " with " +
-                         resultText(calls[i].result));
+        detail.push_back(answerText(calls[i]));
     }
     std::vector<session::TreeLine> tree;
     try {
@@ -128,29 +133,59 @@ std::string textOf(const std::string& box) {
     return box.substr(box.find(": ") + 2);
 }
 
+// Every line of standard error names the program, as its other failures do.
+void report(const std::string& text, std::ostream& err) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        err << "swhost: " << line << "\n";
+    }
+}
+
 void print(const std::vector<std::string>& boxes, std::ostream& to) {
     for (const std::string& box : boxes) {
         to << textOf(box) << "\n";
     }
 }
 
-std::string disabledReason(session::UserSession& user, const std::string& document) {
+void report(const std::vector<std::string>& boxes, std::ostream& err) {
+    for (const std::string& box : boxes) {
+        report(textOf(box), err);
+    }
+}
+
+// A document that shows no tree got no project from the add-in; the host calls that failed
+// since it was opened say why, such as a tree control whose module does not load.
+std::string disabledReason(session::UserSession& user, const std::string& document,
+                           std::size_t callsBefore) {
     if (user.application().activeDocument()->model().storage.empty()) {
         return "The document " + document + " holds no toolpath: there is nothing to export.";
+    }
+    const std::vector<FailedCall>& calls = user.failedCalls();
+    if (calls.size() > callsBefore) {
+        try {
+            user.tree();
+        } catch (const session::ActionRefused&) {
+            std::string reason =
+                "The add-in gave " + document + " no toolpath tree, so there is nothing to export";
+            for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+                reason += ": " + answerText(calls[i]);
+            }
+            return reason;
+        }
     }
     return "The add-in finds no toolpath with segments in " + document +
            ": there is nothing to export.";
 }
 
-int exportWith(session::UserSession& user, const CommandLine& line, std::ostream& out,
-               std::ostream& err) {
+int exportWith(session::UserSession& user, const CommandLine& line, std::size_t openCalls,
+               std::ostream& out, std::ostream& err) {
     const char* callback = line.eachSegment ? "exportToolPathSegmentsToNC" : "exportToolPathToNC";
     // Boxes the add-in showed while the document opened, such as an unreadable stored
     // toolpath, come before the export's own.
     std::vector<std::string> boxes = user.takeMessages();
     if (!user.enabled(callback)) {
-        print(boxes, err);
-        err << disabledReason(user, line.operand) << "\n";
+        report(boxes, err);
+        report(disabledReason(user, line.operand, openCalls), err);
         return refused;
     }
     const FolderState before = folderState(line.folder);
@@ -163,8 +198,8 @@ int exportWith(session::UserSession& user, const CommandLine& line, std::ostream
     const std::vector<std::string> shown = user.takeMessages();
     boxes.insert(boxes.end(), shown.begin(), shown.end());
     if (shown.empty()) {
-        print(boxes, err);
-        err << "The export showed no message and wrote nothing.\n";
+        report(boxes, err);
+        report("The export showed no message and wrote nothing.", err);
         return refused;
     }
     // The last box is the outcome: the add-in shows "Information" only for success.
@@ -172,10 +207,10 @@ int exportWith(session::UserSession& user, const CommandLine& line, std::ostream
         print(boxes, out);
         return exported;
     }
-    print(boxes, err);
+    report(boxes, err);
     if (shown.back().rfind("Error: ", 0) == 0) {
         for (const std::string& detail : hostDetail(user, line, callsBefore)) {
-            err << detail << "\n";
+            report(detail, err);
         }
     }
     return refused;
@@ -187,17 +222,22 @@ int runExport(const CommandLine& line, std::ostream& out, std::ostream& err) {
     session::UserSession user(out);
     const std::vector<std::string> failures = user.start();
     for (const std::string& failure : failures) {
-        err << "swhost: " << failure << "\n";
+        report(failure, err);
+    }
+    // Without an add-in there is no export command: the reason was just given.
+    if (!user.anyAddinConnected()) {
+        return refused;
     }
     try {
         if (const std::string problem = folderProblem(line.folder); !problem.empty()) {
-            err << problem << "\n";
+            report(problem, err);
             return refused;
         }
+        const std::size_t openCalls = user.failedCalls().size();
         user.open(line.operand);
-        return exportWith(user, line, out, err);
+        return exportWith(user, line, openCalls, out, err);
     } catch (const session::ActionRefused& failure) {
-        err << failure.what() << "\n";
+        report(failure.what(), err);
         return refused;
     }
 }

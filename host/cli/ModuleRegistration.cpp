@@ -3,6 +3,7 @@
 #include "objects/ApplicationAddins.h"
 
 #include <com/HResult.h>
+#include <com/Registry.h>
 
 #include <dlfcn.h>
 
@@ -29,10 +30,13 @@ void runRegistration(const std::string& modulePath, Registration registration) {
     if (entry == nullptr) {
         throw std::runtime_error(modulePath + " has no " + entryName);
     }
+    // One change for other processes registering at the same time.
+    const com::registry::ChangeLock lock;
     const HRESULT result = entry();
     if (FAILED(result)) {
+        const std::string written = com::registry::writeFailure();
         throw std::runtime_error(std::string(entryName) + " of " + modulePath + " failed with " +
-                                 resultText(result));
+                                 resultText(result) + (written.empty() ? "" : ": " + written));
     }
 }
 

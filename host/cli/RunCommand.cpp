@@ -3,14 +3,24 @@
 #include "session/SessionScript.h"
 #include "session/UserSession.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace swhost::cli {
 
 int runSession(const std::string& script, bool ledger, std::ostream& out, std::ostream& err) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty session.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(script, ignored)) {
+        err << "swhost: the session script " << script << " is a folder\n";
+        return 1;
+    }
     std::ifstream file(script);
     if (!file) {
-        err << "swhost: cannot read the session script " << script << "\n";
+        err << "swhost: cannot read the session script " << script << ": " << std::strerror(errno)
+            << "\n";
         return 1;
     }
     session::UserSession user(out);

@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,23 @@ namespace {
 constexpr int failed = 1;
 constexpr int usageError = 2;
 
-int usage() {
-    std::cerr
-        << "usage: swhost register MODULE.so [--registry FILE]\n"
-           "       swhost unregister MODULE.so [--registry FILE]\n"
-           "       swhost export DOCUMENT --folder DIR [--each-segment] [--registry FILE]\n"
-           "       swhost run SCRIPT [--ledger] [--registry FILE]\n"
-           "  register, unregister: runs the module's own registration against the host's\n"
-           "    registry file.\n"
-           "  export: opens the host document and runs the add-in's export command on it,\n"
-           "    answering its folder dialog with the existing folder DIR: one .nc file for the\n"
-           "    whole toolpath, or with --each-segment one file per segment.\n"
-           "  run: carries out the user session the script describes; --ledger lists the\n"
-           "    host objects still held after it.\n"
-           "  The registry file is FILE, else $SWHOST_REGISTRY, else\n"
-           "  $XDG_CONFIG_HOME/swhost/registry.txt (~/.config when XDG_CONFIG_HOME is unset).\n";
-    return usageError;
+// Asked for, the usage goes to standard output; after a malformed command line, to standard
+// error with status 2.
+void usage(std::ostream& to) {
+    to << "usage: swhost register MODULE.so [--registry FILE]\n"
+          "       swhost unregister MODULE.so [--registry FILE]\n"
+          "       swhost export DOCUMENT --folder DIR [--each-segment] [--registry FILE]\n"
+          "       swhost run SCRIPT [--ledger] [--registry FILE]\n"
+          "       swhost --help\n"
+          "  register, unregister: runs the module's own registration against the host's\n"
+          "    registry file.\n"
+          "  export: opens the host document and runs the add-in's export command on it,\n"
+          "    answering its folder dialog with the existing folder DIR: one .nc file for the\n"
+          "    whole toolpath, or with --each-segment one file per segment.\n"
+          "  run: carries out the user session the script describes; --ledger lists the\n"
+          "    host objects still held after it.\n"
+          "  The registry file is FILE, else $SWHOST_REGISTRY, else\n"
+          "  $XDG_CONFIG_HOME/swhost/registry.txt (~/.config when XDG_CONFIG_HOME is unset).\n";
 }
 
 // The off-screen desktop's notices (no keyboard grab, no raise, no runtime folder) are not
@@ -53,14 +55,23 @@ int run(const swhost::cli::CommandLine& line) {
     const bool registering = line.command == "register" || line.command == "unregister";
     if (registering) {
         const std::filesystem::path folder = std::filesystem::path(registry).parent_path();
-        if (!folder.empty()) {
-            std::filesystem::create_directories(folder);
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
+            throw std::runtime_error("cannot make the folder " + folder.string() +
+                                     " of the registry file: " + error.message());
         }
     }
     com::registry::useFile(registry);
     if (registering) {
         const bool adding = line.command == "register";
+        const std::string before = com::registry::dump();
         runRegistration(line.operand, adding ? Registration::Register : Registration::Unregister);
+        // A module's unregistration succeeds whether or not its keys were there.
+        if (!adding && com::registry::dump() == before) {
+            std::cerr << "swhost: " << line.operand << " is not registered in " << registry
+                      << ": there was nothing to unregister\n";
+            return failed;
+        }
         std::cout << (adding ? "Registered " : "Unregistered ") << line.operand
                   << (adding ? " into " : " from ") << registry << "\n";
         return 0;
@@ -76,15 +87,21 @@ int run(const swhost::cli::CommandLine& line) {
 int main(int argc, char** argv) {
     const auto line = swhost::cli::parseCommandLine({argv + 1, argv + argc});
     if (!line) {
-        return usage();
+        usage(std::cerr);
+        return usageError;
     }
-    qInstallMessageHandler(keepQtFailures);
     int status = failed;
-    try {
-        status = run(*line);
-    } catch (const std::exception& failure) {
-        std::cerr << "swhost: " << failure.what() << "\n";
-        status = failed;
+    if (line->help) {
+        usage(std::cout);
+        status = 0;
+    } else {
+        qInstallMessageHandler(keepQtFailures);
+        try {
+            status = run(*line);
+        } catch (const std::exception& failure) {
+            std::cerr << "swhost: " << failure.what() << "\n";
+            status = failed;
+        }
     }
     std::cout.flush();
     if (!std::cout) {

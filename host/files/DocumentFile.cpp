@@ -4,11 +4,14 @@
 #include "files/DocumentReader.h"
 #include "files/JsonFields.h"
 
+#include <com/FileReplacement.h>
 #include <sldworks/Constants.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,7 +79,7 @@ public:
         std::error_code failed;
         const std::string canonical = std::filesystem::canonical(path, failed).string();
         if (failed) {
-            throw std::runtime_error(path + ": cannot be opened");
+            throw std::runtime_error(path + ": " + failed.message());
         }
         if (const auto loaded = loaded_.find(canonical); loaded != loaded_.end()) {
             return loaded->second;
@@ -89,13 +92,13 @@ public:
                                      std::to_string(maxPlacementDepth) + " levels");
         }
         auto document = std::make_shared<Document>();
-        document->path = path;
+        document->path = canonical;
         loading_.push_back(canonical);
         try {
             readDocument(read(canonical), *document,
                          [&](const std::string& file, const std::string& place) {
                              try {
-                                 return load(placedPath(path, file));
+                                 return load(placedPath(canonical, file));
                              } catch (const std::exception& e) {
                                  refuse(place, e.what());
                              }
@@ -113,14 +116,14 @@ private:
         std::error_code failed;
         const auto size = std::filesystem::file_size(path, failed);
         if (failed) {
-            refuse("", "cannot be opened");
+            refuse("", failed.message());
         }
         if (size > maxFileBytes) {
             refuse("", "is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
         }
         std::ifstream in(path);
         if (!in) {
-            refuse("", "cannot be opened");
+            refuse("", std::strerror(errno));
         }
         return parseFile(in);
     }
@@ -179,11 +182,21 @@ json writeSketch(const Sketch& sketch) {
 
 } // namespace
 
+std::string canonicalPath(const std::string& path) {
+    std::error_code failed;
+    const auto absolute = std::filesystem::absolute(path, failed);
+    const auto canonical = std::filesystem::weakly_canonical(absolute, failed);
+    return failed ? absolute.lexically_normal().string() : canonical.string();
+}
+
 std::shared_ptr<Document> loadDocument(const std::string& path) {
     return Loader().load(path);
 }
 
 void saveDocument(Document& document, const std::string& path) {
+    if (path.empty()) {
+        throw std::runtime_error("the document has no file to be saved to");
+    }
     json file{{"type", document.type == SldWorks::swDocASSEMBLY ? "assembly" : "part"},
               {"nextId", document.nextId}};
     file["planes"] = json::array();
@@ -209,11 +222,26 @@ void saveDocument(Document& document, const std::string& path) {
     for (const auto& sketch : document.sketches) {
         file["sketches"].push_back(writeSketch(*sketch));
     }
+    // Relative files stay valid where the document is written: relative to the new folder
+    // when it moves, as loading reads them relative to the document's own folder.
+    const std::string target = canonicalPath(path);
+    const auto folder = std::filesystem::path(target).parent_path();
+    const bool moves =
+        !document.path.empty() && std::filesystem::path(document.path).parent_path() != folder;
+    std::vector<std::string> componentFiles;
     file["components"] = json::array();
     for (const auto& component : document.components) {
+        std::string placed = component->file;
+        if (moves && std::filesystem::path(placed).is_relative() && component->document &&
+            !component->document->path.empty()) {
+            placed = std::filesystem::path(component->document->path)
+                         .lexically_relative(folder)
+                         .string();
+        }
+        componentFiles.push_back(placed);
         file["components"].push_back({{"id", component->id},
                                       {"name", component->name},
-                                      {"file", component->file},
+                                      {"file", placed},
                                       {"suppressed", component->suppressed},
                                       {"transform", writeTransform(component->transform)}});
     }
@@ -221,12 +249,21 @@ void saveDocument(Document& document, const std::string& path) {
     for (const auto& [name, bytes] : document.storage) {
         file["storage"][name] = encodeBase64(bytes);
     }
-    std::ofstream out(path);
-    out << file.dump(2) << '\n';
-    if (!out) {
-        throw std::runtime_error(path + ": cannot be written");
+    const std::string text = file.dump() + '\n';
+    if (text.size() > maxFileBytes) {
+        throw std::runtime_error(path + ": would be larger than " +
+                                 std::to_string(maxFileBytes >> 20) +
+                                 " MB, and could not be opened again");
     }
-    document.path = path;
+    try {
+        com::replaceFile(target, text);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(path + ": cannot be written: " + failure.what());
+    }
+    document.path = target;
+    for (std::size_t i = 0; i < componentFiles.size(); ++i) {
+        document.components[i]->file = componentFiles[i];
+    }
 }
 
 } // namespace swhost::files

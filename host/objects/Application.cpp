@@ -30,13 +30,24 @@ CComPtr<Application> Application::create() {
 }
 
 Document* Application::open(const std::string& path, bool withView) {
+    if (Document* document = documentAt(path)) {
+        active_ = document;
+        return document;
+    }
+    return open(files::loadDocument(path), withView);
+}
+
+Document* Application::documentAt(const std::string& path) const {
+    if (path.empty()) {
+        return nullptr;
+    }
+    const std::string canonical = files::canonicalPath(path);
     for (const auto& document : documents_) {
-        if (document->model().path == path) {
-            active_ = document;
+        if (document->model().path == canonical) {
             return document;
         }
     }
-    return open(files::loadDocument(path), withView);
+    return nullptr;
 }
 
 Document* Application::open(std::shared_ptr<model::Document> model, bool withView) {
@@ -78,6 +89,7 @@ void Application::close(Document* document) {
         return;
     }
     CComPtr<Document> closing = *found;
+    closing->state().pages().closeWithDocument();
     closing->fire(events::DocumentEvent::Destroy);
     std::vector<CComPtr<Document>> open;
     for (const auto& other : documents_) {
@@ -96,6 +108,10 @@ void Application::close(Document* document) {
 
 void Application::save(Document* document, const std::string& path) {
     const CComPtr<Document> held(document);
+    // Two documents of one file would overwrite each other's changes at every save.
+    if (Document* other = documentAt(path); other != nullptr && other != document) {
+        throw std::runtime_error(path + " is open: close it first");
+    }
     document->fire(events::DocumentEvent::Save);
     files::saveDocument(document->model(), path.empty() ? document->model().path : path);
 }
@@ -133,12 +149,8 @@ HRESULT Application::GetOpenDocumentByName(BSTR DocumentName, IDispatch** retval
                 return E_POINTER;
             }
             *retval = nullptr;
-            const std::string path = toUtf8(DocumentName);
-            for (const auto& document : documents_) {
-                if (document->model().path == path) {
-                    *retval = handOut(document->canonical());
-                    break;
-                }
+            if (Document* document = documentAt(toUtf8(DocumentName))) {
+                *retval = handOut(document->canonical());
             }
             return S_OK;
         },

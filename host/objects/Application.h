@@ -34,9 +34,9 @@ public:
     const char* kind() const override { return "Application"; }
     using HostObject::session;
 
-    // Opens the file (an open document with that path is given back as it is, firing
-    // nothing) and makes it the active document. Throws std::runtime_error for a file that
-    // cannot be loaded.
+    // Opens the file (an open document of that file, under whatever path, is given back as it
+    // is, firing nothing) and makes it the active document. Throws std::runtime_error for a
+    // file that cannot be loaded.
     Document* open(const std::string& path, bool withView = true);
     // Opens a document built in memory; it has no file until it is saved.
     Document* open(std::shared_ptr<model::Document> model, bool withView = true);
@@ -45,7 +45,8 @@ public:
     // feature-manager tabs go. Fires DestroyNotify and DestroyNotify2 first.
     void close(Document* document);
     // Fires SaveToStorageNotify, then writes the document to the path (its own path when
-    // empty).
+    // empty). Throws std::runtime_error, before anything happens, when the path is the file of
+    // another open document, and when the file cannot be written.
     void save(Document* document, const std::string& path = {});
     // Reads the document's file again into the same document, then fires FileReloadNotify.
     // Throws std::runtime_error for a document without a file or a file that cannot be loaded.
@@ -53,6 +54,8 @@ public:
     void setOpenEvents(OpenEvents order) { openEvents_ = order; }
     events::EventSource& events() { return *events_; }
 
+    // The open document of the file at this path, found by its canonical path; null when none.
+    Document* documentAt(const std::string& path) const;
     // In opening order.
     const std::vector<CComPtr<Document>>& documents() const { return documents_; }
     Document* activeDocument() const { return active_; }

@@ -1,5 +1,7 @@
 #include "objects/ApplicationAddins.h"
 
+#include "objects/CreationFailure.h"
+
 #include <com/ComCreation.h>
 #include <com/Guid.h>
 #include <com/Registry.h>
@@ -12,22 +14,9 @@ namespace {
 
 const std::string addinsKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\AddIns";
 
-std::string creationFailure(const std::string& classId, HRESULT result) {
-    const std::string server = "HKEY_CLASSES_ROOT\\CLSID\\" + classId + "\\InprocServer32";
-    const std::string module = com::registry::stringValue(server).value_or("");
-    if (result == REGDB_E_CLASSNOTREG) {
-        return "its class " + classId + " is not registered";
-    }
-    if (result == HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND)) {
-        return "its module " + module + " does not load";
-    }
-    if (result == CO_E_ERRORINDLL) {
-        return "its module " + module + " has no DllGetClassObject";
-    }
-    if (result == E_NOINTERFACE) {
-        return "it is not an add-in (no ISwAddin)";
-    }
-    return "creating it failed with " + resultText(result);
+std::string addinCreationFailure(const std::string& classId, HRESULT result) {
+    return result == E_NOINTERFACE ? "it is not an add-in (no ISwAddin)"
+                                   : creationFailure(classId, result);
 }
 
 } // namespace
@@ -63,7 +52,7 @@ std::vector<std::string> ApplicationAddins::start() {
                                                      com::iidOf<SWPublished::ISwAddin>(),
                                                      reinterpret_cast<void**>(&addin.object.p));
             if (FAILED(created) || !addin.object) {
-                failure = creationFailure(classId, FAILED(created) ? created : E_NOINTERFACE);
+                failure = addinCreationFailure(classId, FAILED(created) ? created : E_NOINTERFACE);
             }
         }
         addins_.push_back(std::move(addin));

@@ -50,10 +50,18 @@ DocumentState::DocumentState(std::shared_ptr<Session> session,
                              std::shared_ptr<model::Document> document)
     : model(std::move(document)), pages_(std::make_shared<ui::PageShelf>(std::move(session))) {
     pages_->selectInDocument = [this](LONG mark, IDispatch* picked) { replaceMark(mark, picked); };
+    pages_->selectedInDocument = [this](LONG mark) {
+        std::vector<IDispatch*> objects;
+        for (const SelectionEntry* entry : selected(mark)) {
+            objects.push_back(entry->object.p);
+        }
+        return objects;
+    };
 }
 
 DocumentState::~DocumentState() {
     pages_->selectInDocument = nullptr;
+    pages_->selectedInDocument = nullptr;
 }
 
 std::vector<const SelectionEntry*> DocumentState::selected(LONG mark) const {
@@ -79,21 +87,21 @@ void DocumentState::select(IDispatch* object, const model::ComponentPath& compon
     } else {
         selection_.push_back({object, mark, components});
     }
-    pages_->noteSelection(object, mark);
+    pages_->showDocumentSelection();
 }
 
 void DocumentState::clearSelection(bool all) {
     ui::PropertyPage* page = pages_->openPage();
     if (all || page == nullptr) {
         selection_.clear();
-        return;
-    }
-    for (const auto& control : page->controls()) {
-        if (control->hasFocus()) {
-            replaceMark(control->mark(), nullptr);
+    } else {
+        for (const auto& control : page->controls()) {
+            if (control->hasFocus()) {
+                replaceMark(control->mark(), nullptr);
+            }
         }
     }
-    pages_->clearFocusedBox();
+    pages_->showDocumentSelection();
 }
 
 template <class Drop> bool DocumentState::dropEntries(Drop&& drop) {
@@ -110,12 +118,16 @@ template <class Drop> bool DocumentState::dropEntries(Drop&& drop) {
 }
 
 bool DocumentState::deselectComponent(const model::Component& component) {
-    return dropEntries([&](const SelectionEntry& entry) {
+    const bool any = dropEntries([&](const SelectionEntry& entry) {
         const IModelBound* bound = modelBoundOf(entry.object);
         return std::any_of(entry.components.begin(), entry.components.end(),
                            [&](const auto& c) { return c.get() == &component; }) ||
                (bound != nullptr && bound->boundObject().get() == &component);
     });
+    if (any) {
+        pages_->showDocumentSelection();
+    }
+    return any;
 }
 
 void DocumentState::replaceMark(LONG mark, IDispatch* object) {

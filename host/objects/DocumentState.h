@@ -40,8 +40,9 @@ public:
     const std::vector<SelectionEntry>& selection() const { return selection_; }
     // Entries with the mark, in order; swSelMarkAny gives all.
     std::vector<const SelectionEntry*> selected(LONG mark) const;
-    // Adds the object with the mark (an object already selected takes the new mark) and, while
-    // a page is open, puts it into the box with that mark.
+    // Adds the object with the mark (an object already selected takes the new mark). Each
+    // change of the selection shows in the open page's boxes, each box showing the objects
+    // of its mark.
     void select(IDispatch* object, const model::ComponentPath& components, bool append, LONG mark);
     // All false with a page open: only the focused box and the entries of its mark.
     void clearSelection(bool all);

@@ -1,5 +1,6 @@
 #include "objects/ModelViewManager.h"
 
+#include "objects/CreationFailure.h"
 #include "objects/Text.h"
 
 #include <com/ComCreation.h>
@@ -27,7 +28,8 @@ void ModelViewManager::removeTabs() {
 HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId, BSTR LicenseKey,
                                                    BSTR ToolTip, LONG WhichPane,
                                                    SldWorks::IFeatMgrView** retval) {
-    return answerKeeping(
+    std::string whyNot;
+    const HRESULT result = answerKeeping(
         "IModelViewManager::CreateFeatureMgrControl2",
         [&] {
             if (retval == nullptr) {
@@ -44,7 +46,10 @@ HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId
                 CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, com::iidOf<IUnknown>(),
                                  reinterpret_cast<void**>(&control.p));
             if (FAILED(created) || !control) {
-                return FAILED(created) ? created : E_UNEXPECTED;
+                const HRESULT failed = FAILED(created) ? created : E_UNEXPECTED;
+                whyNot = "the tab's control cannot be created: " +
+                         creationFailure(toUtf8(ClassId), failed);
+                return failed;
             }
             TabRequest request{toUtf8(BitmapFile), toUtf8(ClassId), toUtf8(LicenseKey),
                                toUtf8(ToolTip),    WhichPane,       false};
@@ -56,6 +61,11 @@ HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId
             return S_OK;
         },
         retval);
+    // The add-in only learns that the tab failed; the user is told why.
+    if (!whyNot.empty()) {
+        session().failedCalls.back().reason = whyNot;
+    }
+    return result;
 }
 
 } // namespace swhost

@@ -18,6 +18,8 @@ namespace swhost {
 struct FailedCall {
     std::string member;
     HRESULT result;
+    // What the host knows beyond the result, such as why a control's module does not load.
+    std::string reason = {};
 };
 
 // Made with std::make_shared. Its objects point at it without owning it, so that making one

@@ -5,6 +5,10 @@
 namespace swhost::session {
 
 std::vector<std::string> splitScriptLine(const std::string& line) {
+    // Every message would end at the NUL, and no name the host shows holds one.
+    if (line.find('\0') != std::string::npos) {
+        throw ActionRefused("the line holds a NUL byte");
+    }
     std::vector<std::string> words;
     std::string word;
     bool inWord = false;

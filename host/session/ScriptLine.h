@@ -8,7 +8,7 @@
 
 namespace swhost::session {
 
-// Throws ActionRefused for a quote left open.
+// Throws ActionRefused for a quote left open or a NUL byte.
 std::vector<std::string> splitScriptLine(const std::string& line);
 
 } // namespace swhost::session

@@ -15,6 +15,8 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+const std::string byteOrderMark = "\xEF\xBB\xBF";
+
 struct Action {
     // Words after the action's name: the fewest and the most it takes.
     std::size_t fewest;
@@ -121,6 +123,10 @@ void runLine(const Words& words, UserSession& user) {
 int runScript(std::istream& script, const std::string& name, UserSession& user, std::ostream& err) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        // Editors that save UTF-8 with a byte-order mark put it before the first action.
+        if (number == 1 && line.rfind(byteOrderMark, 0) == 0) {
+            line.erase(0, byteOrderMark.size());
+        }
         try {
             const Words words = splitScriptLine(line);
             if (!words.empty()) {

@@ -1,5 +1,6 @@
 #include "session/UserSession.h"
 
+#include "objects/ModelBound.h"
 #include "session/ActionRefused.h"
 #include "session/ObjectNames.h"
 #include "ui/CommandManager.h"
@@ -28,6 +29,27 @@ bool sameObject(IUnknown* a, IUnknown* b) {
            SUCCEEDED(
                b->QueryInterface(com::iidOf<IUnknown>(), reinterpret_cast<void**>(&second.p))) &&
            first == second;
+}
+
+// The ids that name the object as Document::object takes them; empty for an object over no
+// document data. They name the same sketch or point after its document was read again.
+std::vector<model::ObjectId> idsOf(IDispatch* object) {
+    const IModelBound* bound = modelBoundOf(object);
+    if (bound == nullptr || !bound->boundObject()) {
+        return {};
+    }
+    std::vector<model::ObjectId> ids;
+    for (const auto& component : bound->boundContext().components) {
+        ids.push_back(component->id);
+    }
+    ids.push_back(bound->boundObject()->id);
+    return ids;
+}
+
+// The reason text for an answer of the page, ": " and the message area's text when it shows one.
+std::string withMessage(const std::string& what, const ui::PropertyPage& page) {
+    const std::string message = win::toUtf8(page.message().text);
+    return message.empty() ? what : what + ": " + message;
 }
 
 void refuseFailure(HRESULT result, const std::string& what) {
@@ -84,6 +106,12 @@ std::vector<std::string> UserSession::start() {
     return failures;
 }
 
+bool UserSession::anyAddinConnected() const {
+    const std::vector<Addin>& addins = addins_->addins();
+    return std::any_of(addins.begin(), addins.end(),
+                       [](const Addin& addin) { return addin.connected; });
+}
+
 std::vector<std::string> UserSession::end() {
     if (!application_) {
         return {};
@@ -109,22 +137,26 @@ Document& UserSession::activeDocument() const {
 }
 
 void UserSession::open(const std::string& path) {
+    const std::string full = fullPath(path);
     try {
-        application_->open(fullPath(path));
+        application_->open(full);
     } catch (const std::runtime_error& failure) {
-        throw ActionRefused("cannot open " + path + ": " + failure.what());
+        // The file's reader names the file it failed on; the document itself is named once.
+        std::string reason = failure.what();
+        if (reason.rfind(full + ": ", 0) == 0) {
+            reason.erase(0, full.size() + 2);
+        }
+        throw ActionRefused("cannot open " + path + ": " + reason);
     }
+    noteUnreadToolPath(activeDocument());
 }
 
 void UserSession::activate(const std::string& path) {
-    const std::string wanted = fullPath(path);
-    for (const auto& document : application_->documents()) {
-        if (document->model().path == wanted) {
-            application_->activate(document);
-            return;
-        }
+    Document* document = application_->documentAt(fullPath(path));
+    if (document == nullptr) {
+        throw ActionRefused("the document " + path + " is not open");
     }
-    throw ActionRefused("the document " + path + " is not open");
+    application_->activate(document);
 }
 
 void UserSession::save() {
@@ -135,6 +167,10 @@ void UserSession::save() {
 }
 
 void UserSession::saveAs(const std::string& path) {
+    if (Document* other = application_->documentAt(fullPath(path));
+        other != nullptr && other != &activeDocument()) {
+        throw ActionRefused(path + " is open: close it first");
+    }
     try {
         application_->save(&activeDocument(), fullPath(path));
     } catch (const std::runtime_error& failure) {
@@ -148,6 +184,7 @@ void UserSession::reload() {
     } catch (const std::runtime_error& failure) {
         throw ActionRefused(std::string("cannot reload: ") + failure.what());
     }
+    noteUnreadToolPath(activeDocument());
 }
 
 void UserSession::rebuild() {
@@ -155,7 +192,9 @@ void UserSession::rebuild() {
 }
 
 void UserSession::close() {
-    application_->close(&activeDocument());
+    Document& closing = activeDocument();
+    unreadToolPaths_.erase(&closing);
+    application_->close(&closing);
 }
 
 std::vector<Addin*> UserSession::addinsNamed(const std::string& name) {
@@ -177,6 +216,10 @@ void UserSession::connect(const std::string& addin) {
         if (const std::string failure = addins_->connect(*each); !failure.empty()) {
             throw ActionRefused("cannot connect " + each->name + ": " + failure);
         }
+    }
+    // The add-in reads every open document's stored toolpath as it connects.
+    for (const auto& document : application_->documents()) {
+        noteUnreadToolPath(*document);
     }
 }
 
@@ -226,10 +269,9 @@ PageView UserSession::openPageView() const {
 }
 
 std::string UserSession::nameOf(IDispatch* object) const {
-    Document& document = activeDocument();
-    for (const NamedObject& named : namedObjects(document.model())) {
-        const CComPtr<IDispatch> candidate = document.object(named.ids);
-        if (sameObject(candidate, object)) {
+    const std::vector<model::ObjectId> ids = idsOf(object);
+    for (const NamedObject& named : namedObjects(activeDocument().model())) {
+        if (!ids.empty() && named.ids == ids) {
             return named.name;
         }
     }
@@ -239,6 +281,9 @@ std::string UserSession::nameOf(IDispatch* object) const {
 void UserSession::typeText(const std::string& label, const std::string& text) {
     ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Textbox);
     refuseFailure(openPage().typeText(box.id(), win::toUtf16(text)), "typing into " + label);
+    if (box.text() != win::toUtf16(text)) {
+        throw ActionRefused(withMessage("the page put " + label + " back", openPage()));
+    }
 }
 
 void UserSession::setNumber(const std::string& label, double value) {
@@ -252,6 +297,9 @@ void UserSession::tick(const std::string& label, bool checked) {
         throw ActionRefused(label + (checked ? " is ticked already" : " is not ticked"));
     }
     refuseFailure(openPage().toggle(box.id(), checked), "ticking " + label);
+    if (box.checked() != checked) {
+        throw ActionRefused(withMessage("the page put " + label + " back", openPage()));
+    }
 }
 
 void UserSession::select(const std::string& label, const std::string& object) {
@@ -272,7 +320,7 @@ void UserSession::select(const std::string& label, const std::string& object) {
     const auto& selection = box.selection();
     if (std::none_of(selection.begin(), selection.end(),
                      [&](IDispatch* entry) { return sameObject(entry, picked); })) {
-        throw ActionRefused("the page refused " + object + " in " + label);
+        throw ActionRefused(withMessage("the page refused " + object + " in " + label, page));
     }
 }
 
@@ -296,6 +344,10 @@ void UserSession::printPage() {
 }
 
 void UserSession::answerFolderDialog(const std::optional<std::string>& folder) {
+    // A folder dialog picks only a folder that is there.
+    if (folder && !std::filesystem::is_directory(fullPath(*folder))) {
+        throw ActionRefused("no folder " + *folder);
+    }
     folderAnswer_ = folder ? std::optional<std::string>(fullPath(*folder)) : std::nullopt;
 }
 
@@ -341,9 +393,51 @@ bool UserSession::enabled(const std::string& command) {
                       : found.manager->isEnabled(found.group->settings().enableCallback);
 }
 
+void UserSession::noteUnreadToolPath(Document& document) {
+    if (document.model().storage.empty()) {
+        unreadToolPaths_.erase(&document);
+        return;
+    }
+    try {
+        if (treeOf(document).lines().empty()) {
+            unreadToolPaths_.insert(&document);
+        } else {
+            unreadToolPaths_.erase(&document);
+        }
+    } catch (const ActionRefused&) {
+        // No tree: no add-in has read the document yet.
+    }
+}
+
+std::string UserSession::whyDisabled() const {
+    Document& document = activeDocument();
+    const std::string title = document.model().title();
+    if (const ui::PropertyPage* page = document.state().pages().openPage()) {
+        return "the page " + win::toUtf8(page->title()) + " is open";
+    }
+    std::vector<TreeLine> lines;
+    try {
+        lines = treeOf(document).lines();
+    } catch (const ActionRefused& refused) {
+        return refused.what();
+    }
+    if (lines.empty()) {
+        return unreadToolPaths_.count(&document) != 0
+                   ? "the toolpath stored in " + title + " could not be read"
+                   : title + " has no toolpath";
+    }
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const TreeLine& line) { return line.depth > 0; })) {
+        return "the toolpath " + lines.front().text + " has no segments";
+    }
+    return {};
+}
+
 void UserSession::click(const std::string& command) {
     if (!enabled(command)) {
-        throw ActionRefused("the command " + command + " is disabled");
+        const std::string reason = whyDisabled();
+        throw ActionRefused("the command " + command + " is disabled" +
+                            (reason.empty() ? "" : ": " + reason));
     }
     const Command found = findCommand(command);
     folderDialogs_.script(folderAnswer_ && *folderAnswer_

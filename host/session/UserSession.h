@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     // Starts the add-ins listed in the registry; one line per add-in that failed, naming it
     // and the reason, or one saying that none is registered.
     std::vector<std::string> start();
+    bool anyAddinConnected() const;
     // Ends the host: disconnects the add-ins, closes the documents and lets the application
     // go. Answers the host objects still held afterwards, one line each, sorted.
     std::vector<std::string> end();
@@ -64,12 +66,13 @@ public:
     void pressCancel();
     void printPage();
 
-    // What the next folder dialog answers: the folder, or Cancel without one.
+    // What the next folder dialog answers: the folder, or Cancel without one. Refused for a
+    // folder that is not there.
     void answerFolderDialog(const std::optional<std::string>& folder);
     // Whether the flyout item or flyout button with that text (or an item with that callback
     // name) on the active document's command tab is enabled.
     bool enabled(const std::string& command);
-    // Clicks it; refused when it is disabled.
+    // Clicks it; refused, with the reason the host sees, when it is disabled.
     void click(const std::string& command);
     // The message boxes shown since the last print, one line each: "Caption: text".
     std::vector<std::string> takeMessages();
@@ -88,6 +91,12 @@ private:
     std::string nameOf(IDispatch* object) const;
     Command findCommand(const std::string& text) const;
     std::vector<Addin*> addinsNamed(const std::string& name);
+    // Right after the add-in has read the document: notes whether it holds a stored toolpath
+    // that its tree does not show, one the add-in could not read.
+    void noteUnreadToolPath(Document& document);
+    // Why the active document's export commands are disabled, as the host sees it; empty
+    // when it sees no reason.
+    std::string whyDisabled() const;
 
     std::ostream& out_;
     std::shared_ptr<Session> hostSession_;
@@ -97,6 +106,7 @@ private:
     std::optional<std::optional<std::string>> folderAnswer_;
     std::size_t messagesSeen_ = 0;
     Ledger::Snapshot startingObjects_;
+    std::set<const Document*> unreadToolPaths_;
 };
 
 } // namespace swhost::session

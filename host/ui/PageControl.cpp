@@ -46,11 +46,12 @@ bool PageControl::answers(REFIID riid) const {
     return true;
 }
 
-void PageControl::addToSelection(IDispatch* object) {
-    if (singleEntityOnly_) {
-        selection_.clear();
-    }
-    selection_.emplace_back(object);
+bool PageControl::showSelection(std::vector<CComPtr<IDispatch>> objects) {
+    const bool same = std::equal(
+        objects.begin(), objects.end(), selection_.begin(), selection_.end(),
+        [](const auto& a, const auto& b) { return CComPtr<IDispatch>(a).IsEqualObject(b); });
+    selection_ = std::move(objects);
+    return !same;
 }
 
 bool PageControl::recoloured() const {

@@ -69,9 +69,8 @@ public:
     void setChecked(bool checked) { checked_ = checked; }
     void setValue(double value) { value_ = value; }
     void setFocus(bool focused) { focused_ = focused; }
-    // A single-entity box holds only the newest entry.
-    void addToSelection(IDispatch* object);
-    void clearSelection() { selection_.clear(); }
+    // The box shows these objects; true when that changed its list.
+    bool showSelection(std::vector<CComPtr<IDispatch>> objects);
     bool acceptsSelectionType(LONG selectionType) const;
 
     HRESULT get_Visible(VARIANT_BOOL* retval) override;

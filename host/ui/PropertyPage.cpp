@@ -43,27 +43,24 @@ HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Er
     return S_OK;
 }
 
-void PageShelf::noteSelection(IDispatch* object, LONG mark) {
-    if (open_ == nullptr) {
-        return;
-    }
-    if (PageControl* box = open_->boxWithMark(mark)) {
-        box->addToSelection(object);
-        open_->listChanged(*box);
+void PageShelf::showDocumentSelection() {
+    if (open_ != nullptr) {
+        // The boxes' reports may close the page; it lives on meanwhile.
+        const CComPtr<PropertyPage> held(open_);
+        held->matchDocumentSelection(true, nullptr);
     }
 }
 
-void PageShelf::clearFocusedBox() {
+void PageShelf::closeWithDocument() {
     if (open_ == nullptr) {
         return;
     }
-    for (const auto& control : open_->controls_) {
-        if (control->hasFocus()) {
-            control->clearSelection();
-            open_->listChanged(*control);
-            return;
-        }
-    }
+    const CComPtr<PropertyPage> closing(open_);
+    closing->call([](auto& handler) {
+        return handler.OnClose(SldWorks::swPropertyManagerPageClose_ParentClose);
+    });
+    open_ = nullptr;
+    closing->call([](auto& handler) { return handler.AfterClose(); });
 }
 
 PropertyPage::PropertyPage(std::shared_ptr<Session> session, std::shared_ptr<PageShelf> shelf,
@@ -186,11 +183,10 @@ HRESULT PropertyPage::pick(LONG id, IDispatch* object, LONG selectionType) {
         return submitted;
     }
     CComPtr<IDispatch> held(object);
-    box->addToSelection(object);
     if (shelf_->selectInDocument) {
         shelf_->selectInDocument(box->mark(), object);
     }
-    return listChanged(*box);
+    return matchDocumentSelection(true, box);
 }
 
 HRESULT PropertyPage::clearBox(LONG id) {
@@ -198,11 +194,10 @@ HRESULT PropertyPage::clearBox(LONG id) {
     if (box == nullptr || box->type() != SldWorks::swControlType_Selectionbox) {
         return E_INVALIDARG;
     }
-    box->clearSelection();
     if (shelf_->selectInDocument) {
         shelf_->selectInDocument(box->mark(), nullptr);
     }
-    return listChanged(*box);
+    return matchDocumentSelection(true, box);
 }
 
 void PropertyPage::focus(LONG id) {
@@ -215,6 +210,31 @@ void PropertyPage::giveFocus(const PageControl& box) {
     for (const auto& control : controls_) {
         control->setFocus(control.p == &box);
     }
+}
+
+HRESULT PropertyPage::matchDocumentSelection(bool report, const PageControl* worked) {
+    HRESULT workedAnswer = S_OK;
+    // A copy: the handler's answers to the reports may change the selection again.
+    const std::vector<CComPtr<PageControl>> controls = controls_;
+    for (const auto& control : controls) {
+        if (control->type() != SldWorks::swControlType_Selectionbox) {
+            continue;
+        }
+        std::vector<CComPtr<IDispatch>> selected;
+        if (shelf_->selectedInDocument) {
+            for (IDispatch* object : shelf_->selectedInDocument(control->mark())) {
+                selected.emplace_back(object);
+            }
+        }
+        const bool changed = control->showSelection(std::move(selected));
+        if (report && (changed || control.p == worked)) {
+            const HRESULT answer = listChanged(*control);
+            if (control.p == worked) {
+                workedAnswer = answer;
+            }
+        }
+    }
+    return workedAnswer;
 }
 
 HRESULT PropertyPage::listChanged(PageControl& box) {
@@ -275,6 +295,7 @@ HRESULT PropertyPage::Show2(LONG, LONG* retval) {
             return S_OK;
         }
         shelf_->open_ = this;
+        matchDocumentSelection(false, nullptr);
         call([](auto& handler) { return handler.AfterActivation(); });
         return S_OK;
     });

@@ -38,16 +38,18 @@ public:
     // Null when no page is open.
     PropertyPage* openPage() const { return open_; }
 
-    // An object selected in the document with a mark while a page is open enters the box
-    // with that mark, which reports the change.
-    void noteSelection(IDispatch* object, LONG mark);
-    // ClearSelection2 with All false: the focused box of the open page empties and reports
-    // it; the document clears its own entries of that mark.
-    void clearFocusedBox();
+    // After a change of the document's selection: every selection box of the open page shows
+    // the objects selected with its mark, and each box whose list changed reports it.
+    void showDocumentSelection();
+    // The document closes: its open page closes without values (OnClose, whatever it
+    // answers, then AfterClose).
+    void closeWithDocument();
 
     // Set by the document: a box's entry (null: none) becomes the document's selection with
     // the box's mark.
     std::function<void(LONG mark, IDispatch* object)> selectInDocument;
+    // Set by the document: the objects selected with the mark, in the order of its list.
+    std::function<std::vector<IDispatch*>(LONG mark)> selectedInDocument;
 
 private:
     friend class PropertyPage;
@@ -108,6 +110,10 @@ private:
     template <class Call> HRESULT call(Call&& callback);
     HRESULT close(LONG reason);
     HRESULT listChanged(PageControl& box);
+    // Every selection box takes the document's objects of its mark. With `report`, each box
+    // whose list changed reports it, and `worked` (the box the user worked in, if any) in any
+    // case; answers the handler's answer to the report of `worked`.
+    HRESULT matchDocumentSelection(bool report, const PageControl* worked);
     void giveFocus(const PageControl& box);
 
     std::shared_ptr<PageShelf> shelf_;

@@ -2,17 +2,16 @@
 #pragma once
 
 #include <com/Guid.h>
+#include <com/ModuleExport.h>
 
 #include <QString>
 
-#define QAX_SERVER_EXPORT extern "C" __attribute__((visibility("default")))
-
 // E_POINTER for a null out pointer, CLASS_E_CLASSNOTAVAILABLE for a class the server does
 // not have; otherwise the class factory queried for `riid`.
-QAX_SERVER_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** object);
+MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** object);
 // S_OK when no object of the server is alive and no client locks it, else S_FALSE.
-QAX_SERVER_EXPORT HRESULT DllCanUnloadNow();
-QAX_SERVER_EXPORT HRESULT DllRegisterServer();
-QAX_SERVER_EXPORT HRESULT DllUnregisterServer();
+MODULE_EXPORT HRESULT DllCanUnloadNow();
+MODULE_EXPORT HRESULT DllRegisterServer();
+MODULE_EXPORT HRESULT DllUnregisterServer();
 // Writes the interface description to `outfile`; E_FAIL when it cannot be written.
-QAX_SERVER_EXPORT HRESULT DumpIDL(const QString& outfile, const QString& version);
+MODULE_EXPORT HRESULT DumpIDL(const QString& outfile, const QString& version);

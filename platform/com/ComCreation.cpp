@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -19,6 +20,7 @@ struct ClassTable {
     std::vector<Registration> registrations;
     DWORD nextCookie = 1;
     std::vector<com::test::CreationRequest> requests;
+    std::map<std::string, std::string> loadFailures;
 };
 
 ClassTable& table() {
@@ -48,8 +50,21 @@ HRESULT serverFactory(REFCLSID clsid, IClassFactory** factory) {
         return REGDB_E_CLASSNOTREG;
     }
     void* handle = dlopen(module->c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto& classes = table();
     if (handle == nullptr) {
+        // The loader names the module first; the caller names it already.
+        const char* said = dlerror();
+        std::string reason = said == nullptr ? std::string() : said;
+        if (reason.rfind(*module + ": ", 0) == 0) {
+            reason.erase(0, module->size() + 2);
+        }
+        std::lock_guard<std::mutex> guard(classes.lock);
+        classes.loadFailures[*module] = reason;
         return HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+    }
+    {
+        std::lock_guard<std::mutex> guard(classes.lock);
+        classes.loadFailures.erase(*module);
     }
     auto entry = reinterpret_cast<GetClassObject>(dlsym(handle, "DllGetClassObject"));
     if (entry == nullptr) {
@@ -127,6 +142,17 @@ HRESULT CoRevokeClassObject(DWORD cookie) {
     factory->Release();
     return S_OK;
 }
+
+namespace com {
+
+std::string moduleLoadFailure(const std::string& module) {
+    auto& classes = table();
+    std::lock_guard<std::mutex> guard(classes.lock);
+    const auto found = classes.loadFailures.find(module);
+    return found == classes.loadFailures.end() ? std::string() : found->second;
+}
+
+} // namespace com
 
 namespace com::test {
 

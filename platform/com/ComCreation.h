@@ -5,6 +5,7 @@
 
 #include <com/ClassFactory.h>
 
+#include <string>
 #include <vector>
 
 constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
@@ -25,6 +26,15 @@ constexpr std::uint32_t ERROR_MOD_NOT_FOUND = 126;
 // load and CO_E_ERRORINDLL for one without DllGetClassObject. Otherwise the factory's answer.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid,
                          void** object);
+
+namespace com {
+
+// The loader's reason why `module` did not load the last time CoCreateInstance tried it, such
+// as "cannot open shared object file: No such file or directory"; empty when it loaded or was
+// not tried.
+std::string moduleLoadFailure(const std::string& module);
+
+} // namespace com
 
 // Registers `factory` (which must answer IClassFactory) for the class, holding a reference
 // until revoked; a later registration of the same class takes precedence while it lasts.

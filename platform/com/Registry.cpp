@@ -1,5 +1,12 @@
 #include <com/Registry.h>
 
+#include <com/FileReplacement.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,6 +42,12 @@ struct RegistryState {
     Key roots[rootCount];
     std::unordered_set<HKEY__*> openKeys;
     std::optional<std::string> file;
+    // The file's lock while a change holds it, and how many changes hold it.
+    int lockFile = -1;
+    int changes = 0;
+    // Why the newest change that could not be written was not: the result code alone does
+    // not say which file or what the system answered.
+    std::string writeFailure;
 };
 
 RegistryState& state() {
@@ -423,25 +436,83 @@ void clear(RegistryState& registry) {
     }
 }
 
-// Writes a new file beside the old one and renames it over, so that a failed write leaves
-// the previous registry intact.
+// Reads the registry file into `registry`'s roots, leaving them as they were when it cannot.
+void readFile(const std::string& path, RegistryState& registry) {
+    RegistryState fresh;
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        parse(path, in, fresh);
+        if (in.bad()) {
+            throw std::runtime_error("Cannot read registry file " + path + ": " +
+                                     std::strerror(errno));
+        }
+    }
+    std::swap(registry.roots, fresh.roots);
+}
+
+// Every change reads the file, changes it and writes it while holding an exclusive lock on a
+// lock file beside it, so that changes by processes running at once all land. The lock is
+// taken once for nested changes and the file read when it is taken.
+void beginChange() {
+    auto& registry = state();
+    if (!registry.file || registry.changes++ > 0) {
+        return;
+    }
+    const std::string lockPath = *registry.file + ".lock";
+    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) {
+        const int error = errno;
+        if (lock >= 0) {
+            close(lock);
+        }
+        --registry.changes;
+        throw std::runtime_error("cannot lock the registry file " + *registry.file + ": " +
+                                 std::strerror(error));
+    }
+    registry.lockFile = lock;
+    try {
+        readFile(*registry.file, registry);
+    } catch (...) {
+        close(lock);
+        registry.lockFile = -1;
+        --registry.changes;
+        throw;
+    }
+}
+
+void endChange() {
+    auto& registry = state();
+    if (registry.changes == 0 || --registry.changes > 0) {
+        return;
+    }
+    close(registry.lockFile);
+    registry.lockFile = -1;
+}
+
+// The change's status, or why the registry file could not be locked and read for it.
+template <class Change> LSTATUS change(Change make) {
+    try {
+        beginChange();
+    } catch (const std::runtime_error& failure) {
+        state().writeFailure = failure.what();
+        return ERROR_WRITE_FAULT;
+    }
+    const LSTATUS status = make();
+    endChange();
+    return status;
+}
+
+// Replaces the file whole, so that a failed write leaves the previous registry intact.
 LSTATUS persist() {
     auto& registry = state();
     if (!registry.file) {
         return ERROR_SUCCESS;
     }
-    const std::string temporary = *registry.file + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << com::registry::dump();
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return ERROR_WRITE_FAULT;
-        }
-    }
-    if (std::rename(temporary.c_str(), registry.file->c_str()) != 0) {
-        std::remove(temporary.c_str());
+    try {
+        com::replaceFile(*registry.file, com::registry::dump());
+    } catch (const std::runtime_error& failure) {
+        registry.writeFailure =
+            "cannot write the registry file " + *registry.file + ": " + failure.what();
         return ERROR_WRITE_FAULT;
     }
     return ERROR_SUCCESS;
@@ -492,46 +563,48 @@ const Value* valueAt(const std::string& keyPath, const std::string& valueName) {
 
 LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, const void*,
                         HKEY* result, DWORD* disposition) {
-    if (!result) {
-        return ERROR_INVALID_PARAMETER;
-    }
-    *result = nullptr;
-    std::size_t root;
-    std::vector<std::u16string> path;
-    if (!resolve(key, root, path)) {
-        return ERROR_INVALID_HANDLE;
-    }
-    Key* current = find(state().roots[root], path);
-    if (!current) {
-        return ERROR_KEY_DELETED;
-    }
-    const auto names = splitPath(nameOf(subKey));
-    for (const auto& name : names) {
-        if (!printable(name)) {
+    return change([&]() -> LSTATUS {
+        if (!result) {
             return ERROR_INVALID_PARAMETER;
         }
-    }
-    bool created = false;
-    for (const auto& name : names) {
-        Key* next = child(*current, name);
-        if (!next) {
-            current->subKeys.push_back(std::make_unique<Key>(Key{name, {}, {}}));
-            next = current->subKeys.back().get();
-            created = true;
+        *result = nullptr;
+        std::size_t root;
+        std::vector<std::u16string> path;
+        if (!resolve(key, root, path)) {
+            return ERROR_INVALID_HANDLE;
         }
-        current = next;
-        path.push_back(name);
-    }
-    if (disposition) {
-        *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    }
-    if (created) {
-        if (const LSTATUS status = persist(); status != ERROR_SUCCESS) {
-            return status;
+        Key* current = find(state().roots[root], path);
+        if (!current) {
+            return ERROR_KEY_DELETED;
         }
-    }
-    *result = openHandle(root, std::move(path));
-    return ERROR_SUCCESS;
+        const auto names = splitPath(nameOf(subKey));
+        for (const auto& name : names) {
+            if (!printable(name)) {
+                return ERROR_INVALID_PARAMETER;
+            }
+        }
+        bool created = false;
+        for (const auto& name : names) {
+            Key* next = child(*current, name);
+            if (!next) {
+                current->subKeys.push_back(std::make_unique<Key>(Key{name, {}, {}}));
+                next = current->subKeys.back().get();
+                created = true;
+            }
+            current = next;
+            path.push_back(name);
+        }
+        if (disposition) {
+            *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+        }
+        if (created) {
+            if (const LSTATUS status = persist(); status != ERROR_SUCCESS) {
+                return status;
+            }
+        }
+        *result = openHandle(root, std::move(path));
+        return ERROR_SUCCESS;
+    });
 }
 
 LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, HKEY* result) {
@@ -563,24 +636,27 @@ LSTATUS RegCloseKey(HKEY key) {
 
 LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data,
                        DWORD size) {
-    Key* found = nullptr;
-    std::size_t root;
-    std::vector<std::u16string> path;
-    if (const LSTATUS status = locate(key, nullptr, found, root, path); status != ERROR_SUCCESS) {
-        return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
-    }
-    const std::u16string name = nameOf(valueName);
-    if ((size > 0 && !data) || !printable(name)) {
-        return ERROR_INVALID_PARAMETER;
-    }
-    std::vector<BYTE> bytes(data, data + size);
-    if (Value* existing = findValue(*found, name)) {
-        existing->type = type;
-        existing->data = std::move(bytes);
-    } else {
-        found->values.push_back(Value{name, type, std::move(bytes)});
-    }
-    return persist();
+    return change([&]() -> LSTATUS {
+        Key* found = nullptr;
+        std::size_t root;
+        std::vector<std::u16string> path;
+        if (const LSTATUS status = locate(key, nullptr, found, root, path);
+            status != ERROR_SUCCESS) {
+            return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+        }
+        const std::u16string name = nameOf(valueName);
+        if ((size > 0 && !data) || !printable(name)) {
+            return ERROR_INVALID_PARAMETER;
+        }
+        std::vector<BYTE> bytes(data, data + size);
+        if (Value* existing = findValue(*found, name)) {
+            existing->type = type;
+            existing->data = std::move(bytes);
+        } else {
+            found->values.push_back(Value{name, type, std::move(bytes)});
+        }
+        return persist();
+    });
 }
 
 LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD*, DWORD* type, BYTE* data,
@@ -616,20 +692,23 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD*, DWORD* type, BYTE*
 }
 
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-    Key* found = nullptr;
-    std::size_t root;
-    std::vector<std::u16string> path;
-    if (const LSTATUS status = locate(key, nullptr, found, root, path); status != ERROR_SUCCESS) {
-        return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
-    }
-    const std::u16string name = nameOf(valueName);
-    for (auto it = found->values.begin(); it != found->values.end(); ++it) {
-        if (sameName(it->name, name)) {
-            found->values.erase(it);
-            return persist();
+    return change([&]() -> LSTATUS {
+        Key* found = nullptr;
+        std::size_t root;
+        std::vector<std::u16string> path;
+        if (const LSTATUS status = locate(key, nullptr, found, root, path);
+            status != ERROR_SUCCESS) {
+            return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
         }
-    }
-    return ERROR_FILE_NOT_FOUND;
+        const std::u16string name = nameOf(valueName);
+        for (auto it = found->values.begin(); it != found->values.end(); ++it) {
+            if (sameName(it->name, name)) {
+                found->values.erase(it);
+                return persist();
+            }
+        }
+        return ERROR_FILE_NOT_FOUND;
+    });
 }
 
 namespace {
@@ -660,22 +739,25 @@ LSTATUS removeKey(HKEY key, LPCWSTR subKey, bool withSubKeys) {
 } // namespace
 
 LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
-    return removeKey(key, subKey, false);
+    return change([&]() -> LSTATUS { return removeKey(key, subKey, false); });
 }
 
 LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
-    if (subKey && !splitPath(subKey).empty()) {
-        return removeKey(key, subKey, true);
-    }
-    Key* found = nullptr;
-    std::size_t root;
-    std::vector<std::u16string> path;
-    if (const LSTATUS status = locate(key, nullptr, found, root, path); status != ERROR_SUCCESS) {
-        return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
-    }
-    found->subKeys.clear();
-    found->values.clear();
-    return persist();
+    return change([&]() -> LSTATUS {
+        if (subKey && !splitPath(subKey).empty()) {
+            return removeKey(key, subKey, true);
+        }
+        Key* found = nullptr;
+        std::size_t root;
+        std::vector<std::u16string> path;
+        if (const LSTATUS status = locate(key, nullptr, found, root, path);
+            status != ERROR_SUCCESS) {
+            return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+        }
+        found->subKeys.clear();
+        found->values.clear();
+        return persist();
+    });
 }
 
 namespace com::registry {
@@ -684,21 +766,28 @@ void useMemory() {
     auto& registry = state();
     clear(registry);
     registry.file.reset();
+    registry.writeFailure.clear();
 }
 
 void useFile(const std::string& path) {
     auto& registry = state();
     clear(registry);
     registry.file.reset();
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        parse(path, in, registry);
-        if (in.bad()) {
-            clear(registry);
-            throw std::runtime_error("Cannot read registry file " + path);
-        }
-    }
+    registry.writeFailure.clear();
+    readFile(path, registry);
     registry.file = path;
+}
+
+ChangeLock::ChangeLock() {
+    beginChange();
+}
+
+ChangeLock::~ChangeLock() {
+    endChange();
+}
+
+std::string writeFailure() {
+    return state().writeFailure;
 }
 
 bool keyExists(const std::string& keyPath) {

@@ -1,6 +1,7 @@
 // The registry: a tree of keys under predefined roots, each key holding a default value and
-// named values. One copy per process, kept in memory or in a file that every change rewrites,
-// so that a host and the modules it loads see the same registrations.
+// named values. One copy per process, kept in memory or in a file that every change rewrites
+// whole under a lock, so that a host and the modules it loads see the same registrations and
+// processes changing it at once all keep their changes.
 #pragma once
 
 #include <com/Types.h>
@@ -71,6 +72,21 @@ void useMemory();
 // Loads the registry from `path` (empty when the file does not exist) and rewrites the file
 // after every change. Throws std::runtime_error when the file cannot be read or parsed.
 void useFile(const std::string& path);
+// Why the newest change that could not be written to the file was not ("cannot write FILE:
+// the system's reason"); empty while every change was written.
+std::string writeFailure();
+
+// While it lives, the registry file's lock is held and changes by other processes wait, so
+// that the changes made meanwhile are one change for them; it reads the file again when it
+// takes the lock. Every change takes the lock for itself when none is held. Nothing is locked
+// for a registry in memory. Throws std::runtime_error when the file cannot be locked or read.
+class ChangeLock {
+public:
+    ChangeLock();
+    ~ChangeLock();
+    ChangeLock(const ChangeLock&) = delete;
+    ChangeLock& operator=(const ChangeLock&) = delete;
+};
 
 // Reading by full path in UTF-8, such as "HKEY_CLASSES_ROOT\CLSID\{...}\InprocServer32"; an
 // empty value name is the default value.

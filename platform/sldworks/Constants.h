@@ -55,6 +55,7 @@ constexpr LONG swPropertyManager_LockedPage = 4;
 // IPropertyManagerPage2Handler9::OnClose reasons.
 constexpr LONG swPropertyManagerPageClose_Okay = 1;
 constexpr LONG swPropertyManagerPageClose_Cancel = 2;
+constexpr LONG swPropertyManagerPageClose_ParentClose = 3;
 
 // IPropertyManagerPage2::SetMessage3 visibility.
 constexpr LONG swMessageBoxHidden = 1;

@@ -5,6 +5,7 @@
 
 #include "ui/ModifySegmentController.h"
 #include "ui/ModifyToolPathController.h"
+#include "utils/ToolPathTreeDispatchIds.h"
 
 #include <com/TestHooks.h>
 
@@ -35,7 +36,7 @@ TEST_F(ControllerFailureTest, FailingTreeCallWhileAddingAToolPathKeepsTheStoredT
     EXPECT_EQ(toolPath().getNameString(), "Toolpath 1");
     EXPECT_EQ(com::test::liveBstrs(), bstrsBefore);
     ASSERT_EQ(failingTree.calls.size(), 1u);
-    EXPECT_EQ(failingTree.calls[0].id, 58);
+    EXPECT_EQ(failingTree.calls[0].id, ToolPathTreeDispatchId::addToolPathToTree);
     EXPECT_EQ(failingTree.calls[0].arguments[0].text, u"Toolpath 1");
 }
 
@@ -85,8 +86,8 @@ TEST_F(ControllerFailureTest, FailingTreeCallAfterAModificationNamesTheItemAsItN
     EXPECT_EQ(toolPath().getNameString(), "Renamed");
     EXPECT_EQ(com::test::liveBstrs(), bstrsBefore);
     ASSERT_EQ(failingTree.calls.size(), 2u);
-    EXPECT_EQ(failingTree.calls[0].id, 64);
-    EXPECT_EQ(failingTree.calls[1].id, 64);
+    EXPECT_EQ(failingTree.calls[0].id, ToolPathTreeDispatchId::changeItemInTree);
+    EXPECT_EQ(failingTree.calls[1].id, ToolPathTreeDispatchId::changeItemInTree);
 }
 
 TEST_F(ControllerFailureTest, ApplyingToARemovedToolPathFailsInItsFirstStep) {

@@ -6,6 +6,7 @@
 #include "ui/ModifySegmentController.h"
 #include "ui/ModifyToolPathController.h"
 #include "utils/Exceptions.h"
+#include "utils/ToolPathTreeDispatchIds.h"
 
 #include <comsupport/ComError.h>
 
@@ -128,7 +129,7 @@ TEST_F(ControllerFixture, FailingTreeCallWhenDisablingThrowsTheComSupportError) 
         EXPECT_EQ(error.Error(), E_FAIL);
     }
     ASSERT_EQ(failing.calls.size(), 1u);
-    EXPECT_EQ(failing.calls[0].id, 66);
+    EXPECT_EQ(failing.calls[0].id, ToolPathTreeDispatchId::setDisableTree);
     EXPECT_EQ(failing.calls[0].arguments[0].flag, 1);
 }
 

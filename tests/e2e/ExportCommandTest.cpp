@@ -85,20 +85,21 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
         std::string message;
     } cases[] = {
         {{"export", "plate-without-open-slot.json", "--folder", "nc"},
-         "The toolpath tree contains errors. Correct them to correctly generate G-code.\n"},
+         "swhost: The toolpath tree contains errors. Correct them to correctly generate "
+         "G-code.\n"},
         {{"export", "plate.json", "--folder", "nc"},
-         "The document plate.json holds no toolpath: there is nothing to export.\n"},
+         "swhost: The document plate.json holds no toolpath: there is nothing to export.\n"},
         {{"export", "plate-toolpath.json", "--folder", "missing"},
-         "The folder missing does not exist.\n"},
+         "swhost: The folder missing does not exist.\n"},
         {{"export", "plate-toolpath.json", "--folder", "plain-file"},
-         "plain-file is not a folder.\n"},
+         "swhost: plain-file is not a folder.\n"},
         // The add-in's box first, then what the host finds in the way.
         {{"export", "plate-toolpath.json", "--folder", "nc"},
-         "Error saving to file.\ncannot write nc/Plate.nc: Is a directory\n"},
+         "swhost: Error saving to file.\nswhost: cannot write nc/Plate.nc: Is a directory\n"},
         {{"export", "plate-cut-stream.json", "--folder", "nc"},
-         "The toolpath stored in this document could not be read. It is kept unchanged in the "
-         "document until you create a new toolpath.\nThe add-in finds no toolpath with segments "
-         "in plate-cut-stream.json: there is nothing to export.\n"},
+         "swhost: The toolpath stored in this document could not be read. It is kept unchanged "
+         "in the document until you create a new toolpath.\nswhost: The add-in finds no "
+         "toolpath with segments in plate-cut-stream.json: there is nothing to export.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = swhost(c.arguments);
@@ -109,7 +110,7 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
 
     const Outcome broken = swhost({"export", "broken.json", "--folder", "nc"});
     EXPECT_EQ(broken.status, 1);
-    EXPECT_THAT(broken.err, HasSubstr("cannot open broken.json: "));
+    EXPECT_THAT(broken.err, HasSubstr("swhost: cannot open broken.json: "));
 }
 
 // Each found before the first file is touched, so the folder stays as it was.
@@ -120,17 +121,18 @@ TEST_F(ExportCommand, ProgramsThatMustNotBeWrittenFailTheWholeExport) {
     } cases[] = {
         // Both segments stored as "Closed Pocket".
         {{"export", "plate-shared-names.json", "--folder", "nc", "--each-segment"},
-         "Nothing was exported. Two programs are named \"Plate_Closed Pocket\": one file would "
-         "replace the other. No file was written.\nmore than one program would be written to "
-         "nc/Plate_Closed Pocket.nc\n"},
+         "swhost: Nothing was exported. Two programs are named \"Plate_Closed Pocket\": one file "
+         "would replace the other. No file was written.\nswhost: more than one program would be "
+         "written to nc/Plate_Closed Pocket.nc\n"},
         // A retract height of 1e308 m, beyond any number of millimetres.
         {{"export", "plate-huge-height.json", "--folder", "nc"},
-         "Nothing was exported. Failed to add a move to the program Plate: a coordinate or the "
-         "feed is not a finite number.\n"},
+         "swhost: Nothing was exported. Failed to add a move to the program Plate: a coordinate "
+         "or the feed is not a finite number.\n"},
         // The slot 25 million times larger: its arc, 250 km across, needs more points than
         // the host tessellates.
         {{"export", "plate-grown.json", "--folder", "nc"},
-         "Error saving to file.\nthe host answered ICurve::GetTessPts with 0x8007000E\n"},
+         "swhost: Error saving to file.\nswhost: the host answered ICurve::GetTessPts with "
+         "0x8007000E\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = swhost(c.arguments);
@@ -146,8 +148,8 @@ TEST_F(ExportCommand, AToolpathWithoutSegmentsHasNothingToExport) {
     ASSERT_EQ(swhost({"run", "empty.session"}).status, 0);
     const Outcome run = swhost({"export", "plate.json", "--folder", "nc", "--each-segment"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "The add-in finds no toolpath with segments in plate.json: there is "
-                       "nothing to export.\n");
+    EXPECT_EQ(run.err, "swhost: The add-in finds no toolpath with segments in plate.json: there "
+                       "is nothing to export.\n");
 }
 
 TEST_F(ExportCommand, WithoutTheAddinRegisteredTheExportFailsClearly) {
@@ -155,7 +157,7 @@ TEST_F(ExportCommand, WithoutTheAddinRegisteredTheExportFailsClearly) {
     const Outcome run = swhost({"export", "plate-toolpath.json", "--folder", "nc"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "swhost: no add-in is registered: swhost register MODULE.so registers "
-                       "one\nno add-in is connected\n");
+                       "one\n");
 }
 
 TEST_F(ExportCommand, AFailedWriteToStandardOutputIsStatusOne) {

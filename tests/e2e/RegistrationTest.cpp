@@ -5,7 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace EndToEndTest {
 
@@ -88,8 +94,111 @@ TEST_F(SwhostFixture, AnAddinWhoseModuleIsGoneIsReportedByNameAtStartUp) {
     writeScript("start.session", "open plate-toolpath.json\n");
     const Outcome run = swhost({"run", "start.session"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err,
-              "swhost: the add-in VQ Toolpath Generator: its module " + copy + " does not load\n");
+    EXPECT_EQ(run.err, "swhost: the add-in VQ Toolpath Generator: its module " + copy +
+                           " does not load: cannot open shared object file: No such file or "
+                           "directory\n");
+}
+
+TEST_F(SwhostFixture, ARegistrationThatChangesNothingOrCannotBeWrittenFailsWithTheReason) {
+    const std::string module = PATH_ADDIN_MODULE;
+    const std::string blocked = work("blocked.txt");
+    // A folder, not empty, in the place of the lock file beside the registry file.
+    std::filesystem::create_directories(blocked + ".lock/kept");
+    std::ofstream(work("plain-file")) << "not a folder";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"unregister", module, "--registry", registryFile()}, ""},
+        {{"unregister", module, "--registry", registryFile()},
+         "swhost: " + module + " is not registered in " + registryFile() +
+             ": there was nothing to unregister\n"},
+        {{"register", module, "--registry", blocked},
+         "swhost: cannot lock the registry file " + blocked + ": Is a directory\n"},
+        {{"register", module, "--registry", work("plain-file/registry.txt")},
+         "swhost: cannot make the folder " + work("plain-file") +
+             " of the registry file: Not a directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = swhostAs("", c.arguments);
+        EXPECT_EQ(run.err, c.err) << c.arguments[0];
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.err;
+        EXPECT_EQ(run.out.empty(), !c.err.empty()) << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(blocked));
+}
+
+// Without its tree control the add-in opens no project for the document, and so offers no
+// export: the reason is the control's, not the toolpath's.
+TEST_F(SwhostFixture, AnExportWithoutTheTreeControlSaysWhyTheControlIsMissing) {
+    copyData("plate-toolpath.json");
+    const std::string copy = work("tree/libPathTreeView.so");
+    const std::string noTree = "swhost: The add-in gave plate-toolpath.json no toolpath tree, so "
+                               "there is nothing to export: the host answered "
+                               "IModelViewManager::CreateFeatureMgrControl2 with ";
+    const struct {
+        std::function<void()> prepare;
+        std::string err;
+    } cases[] = {
+        {[&] {
+             ASSERT_EQ(swhost({"unregister", PATH_TREE_VIEW_MODULE}).status, 0);
+         },
+         noTree + "0x80040154: the tab's control cannot be created: its class "
+                  "{417A4149-8965-460F-B72D-C0A654559B5A} is not registered\n"},
+        {[&] {
+             std::filesystem::create_directory(work("tree"));
+             std::filesystem::copy_file(PATH_TREE_VIEW_MODULE, copy);
+             ASSERT_EQ(swhost({"register", copy}).status, 0);
+             std::filesystem::remove(copy);
+         },
+         noTree + "0x8007007E: the tab's control cannot be created: its module " + copy +
+             " does not load: cannot open shared object file: No such file or directory\n"},
+        {[&] { std::ofstream(copy) << "not a module\n"; },
+         noTree + "0x8007007E: the tab's control cannot be created: its module " + copy +
+             " does not load: file too short\n"},
+    };
+    for (const auto& c : cases) {
+        c.prepare();
+        const Outcome run = swhost({"export", "plate-toolpath.json", "--folder", "."});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Each key with its values, whatever order the keys were written in.
+std::map<std::string, std::multiset<std::string>> keysOf(const std::string& registry) {
+    std::map<std::string, std::multiset<std::string>> keys;
+    std::istringstream lines(registry);
+    std::string line;
+    std::string key;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.front() == '[') {
+            key = line;
+            keys[key];
+        } else if (!line.empty()) {
+            keys[key].insert(line);
+        }
+    }
+    return keys;
+}
+
+TEST_F(SwhostFixture, RegistrationsRunAtOnceAllLand) {
+    const std::string registry = scratch.file("together.txt");
+    std::string command = "cd '" + working.path() + "' && for i in 1 2 3 4; do";
+    for (const char* module : {PATH_ADDIN_MODULE, PATH_TREE_VIEW_MODULE}) {
+        const std::string name = std::filesystem::path(module).stem();
+        command += std::string(" (") + SWHOST_PROGRAM + " register '" + module + "' --registry '" +
+                   registry + "' >/dev/null 2>&1; echo $? >" + name + "-$i.status) &";
+    }
+    command += " done; wait";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    for (const auto& entry : std::filesystem::directory_iterator(working.path())) {
+        EXPECT_EQ(TestSupport::readBytes(entry.path()), "0\n") << entry.path();
+    }
+    EXPECT_EQ(keysOf(TestSupport::readBytes(registry)),
+              keysOf(TestSupport::readBytes(registryFile())));
 }
 
 } // namespace

@@ -24,7 +24,10 @@ class SessionRefusals : public SwhostFixture, public ::testing::WithParamInterfa
 
 TEST_P(SessionRefusals, StopTheRunAtTheLineWithItsReason) {
     copyExample("plate.json");
-    copyData("plate-toolpath.json");
+    for (const char* document :
+         {"plate-toolpath.json", "plate-cut-stream.json", "plate-loose-sketches.json"}) {
+        copyData(document);
+    }
     const std::string script = GetParam().script;
     writeScript("refused.session", script);
     const auto lines = std::count(script.begin(), script.end(), '\n');
@@ -57,11 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"open plate.json\nmenu \"Add Toolpath\"\nselect \"Part Coordinate System\" "
                 "\"Front Plane/Point1\"\n",
                 "the document has no object named Front Plane/Point1"},
-        Refusal{"open plate.json\nclick \"One .nc file for all segments\"\n",
-                "the command One .nc file for all segments is disabled"},
-        Refusal{"open plate-toolpath.json\nmenu Edit on Plate\n"
-                "click \"One .nc file for all segments\"\n",
-                "the command One .nc file for all segments is disabled"},
         Refusal{"open plate-toolpath.json\nclick \"One .nc file for all segments\"\n",
                 "the folder dialog opened with no answer given before the click"},
         Refusal{"open plate-toolpath.json\nmenu Edit on Plate\nmenu Remove on Plate\n",
@@ -70,14 +68,71 @@ INSTANTIATE_TEST_SUITE_P(
                 "the document plate-toolpath.json shows no tree"},
         Refusal{"open plate-toolpath.json\ndisconnect\nclick \"One .nc file for all segments\"\n",
                 "no add-in is connected"},
-        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\n"
-                "select \"2D Sketch\" \"Closed Pocket\"\n"
-                "select \"Start Point\" \"Open Slot/Point1\"\n",
-                "the page refused Open Slot/Point1 in Start Point"},
         Refusal{"open plate.json\ntype Name \"open\n", "a quote is not closed"},
+        Refusal{"open plate.json\nopen plate-toolpath.json\nsave as ./plate.json\n",
+                "./plate.json is open: close it first"},
         Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntick \"Name\"\n",
                 "Name is a text box, not a check box"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A disabled command says why, as the host sees the document.
+INSTANTIATE_TEST_SUITE_P(
+    DisabledCommands, SessionRefusals,
+    ::testing::Values(
+        Refusal{"open plate.json\nclick \"One .nc file for all segments\"\n",
+                "the command One .nc file for all segments is disabled: plate.json has no "
+                "toolpath"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntype Name Plate\nok\n"
+                "click \"One .nc file for each segment\"\n",
+                "the command One .nc file for each segment is disabled: the toolpath Plate has "
+                "no segments"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on Plate\n"
+                "click \"One .nc file for all segments\"\n",
+                "the command One .nc file for all segments is disabled: the page Toolpath is "
+                "open"},
+        Refusal{"open plate-cut-stream.json\nclick \"One .nc file for all segments\"\n",
+                "the command One .nc file for all segments is disabled: the toolpath stored in "
+                "plate-cut-stream.json could not be read"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A pick the page refuses, or a choice it puts back, stops the run with the page's message.
+INSTANTIATE_TEST_SUITE_P(
+    PageAnswers, SessionRefusals,
+    ::testing::Values(
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\n"
+                "select \"2D Sketch\" \"Closed Pocket\"\n"
+                "select \"Start Point\" \"Open Slot/Point1\"\n",
+                "the page refused Open Slot/Point1 in Start Point: Point is not valid. Change "
+                "point on sketch and try again."},
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\n"
+                "select \"2D Sketch\" \"Open Slot\"\ntick \"Flip Travel Direction\"\n"
+                "select \"Start Point\" \"Open Slot/Point1\"\n",
+                "the page refused Open Slot/Point1 in Start Point: The segment would have no "
+                "path from this start point in this direction, and the export would leave it "
+                "out. Choose another start point or change Flip Travel Direction."},
+        Refusal{"open plate-loose-sketches.json\nmenu \"Add Toolpath\"\ntype Name Plate\nok\n"
+                "menu \"Add 2D Segment\" on Plate\nselect \"2D Sketch\" \"Two Slots\"\n",
+                "the page refused Two Slots in 2D Sketch: A segment's sketch needs exactly one "
+                "chain of curves, open or closed; this sketch holds 2."},
+        Refusal{"open plate-loose-sketches.json\nmenu \"Add Toolpath\"\ntype Name Plate\nok\n"
+                "menu \"Add 2D Segment\" on Plate\nselect \"2D Sketch\" \"Guide Line\"\n",
+                "the page refused Guide Line in 2D Sketch: A segment's sketch needs exactly one "
+                "chain of curves, open or closed; this sketch holds 0."},
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\n"
+                "select \"2D Sketch\" \"Open Slot\"\n"
+                "select \"Start Point\" \"Open Slot/Point1\"\ntick \"Flip Travel Direction\"\n",
+                "the page put Flip Travel Direction back: The segment would have no path from "
+                "this start point in this direction, and the export would leave it out. Choose "
+                "another start point or change Flip Travel Direction."}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A folder dialog picks only a folder that is there.
+INSTANTIATE_TEST_SUITE_P(FolderAnswers, SessionRefusals,
+                         ::testing::Values(Refusal{"open plate-toolpath.json\nfolder out-all\n",
+                                                   "no folder out-all"},
+                                           Refusal{"open plate-toolpath.json\nfolder plate.json\n",
+                                                   "no folder plate.json"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
 

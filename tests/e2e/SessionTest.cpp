@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Session{"plate", true}, Session{"bracket-assembly", true},
                       Session{"edit", false}, Session{"remove", false}, Session{"cancel", false},
                       Session{"deleted-sketch", false}, Session{"reload", false},
-                      Session{"reconnect", false}, Session{"assembly", false}),
+                      Session{"reconnect", false}, Session{"assembly", false},
+                      Session{"cancelled-pages", false}, Session{"reload-open-page", false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) {

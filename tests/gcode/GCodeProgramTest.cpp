@@ -38,10 +38,10 @@ class GCodeProgramTest : public TestSupport::WithMathApplication {
 protected:
     // Positions in metres, as the path hands them over; the path point keeps millimetres.
     std::vector<PathPoint> pathAlong(const std::vector<std::array<double, 3>>& metres,
-                                     const Vector& normal) {
+                                     const Vector& normal, const Vector& direction = Vector()) {
         std::vector<PathPoint> points;
         for (const auto& at : metres) {
-            points.emplace_back(Point(at[0], at[1], at[2]), normal, Vector());
+            points.emplace_back(Point(at[0], at[1], at[2]), normal, direction);
         }
         return points;
     }
@@ -100,6 +100,26 @@ TEST_F(GCodeProgramTest, HeightsAreTakenAlongEachPointsNormal) {
                                      "N70 G01 X4.000000 Y4.000000 Z3.000000 F1200.000000",
                                      "N80 G01 X4.000000 Y-15.000000 Z3.000000 F6000.000000",
                                  })));
+}
+
+// The program drops the points' directions as it takes them, which holds only while no move
+// reads one.
+TEST_F(GCodeProgramTest, NoMoveReadsAPointsDirection) {
+    const auto everyMove = [&](const Vector& direction) {
+        GCodeProgram made = program();
+        made.setSegmentPoints(
+            pathAlong({{0.001, 0.002, 0.003}, {0.004, 0.002, 0.003}}, Vector(0, 0, 1), direction));
+        made.addClearanceApproach();
+        made.addTravelToStart();
+        made.addPlunge();
+        made.addFeedMoves(0.02);
+        made.addRetract();
+        made.addProgramEnd();
+        return made.getLines();
+    };
+    const std::vector<std::string> withoutDirection = everyMove(Vector(0, 0, 0));
+    EXPECT_EQ(everyMove(Vector(1, 0, 0)), withoutDirection);
+    EXPECT_EQ(everyMove(Vector(-3, 7, 50)), withoutDirection);
 }
 
 TEST_F(GCodeProgramTest, EmptySegmentPointsAreRefusedAndThePreviousPointsKept) {

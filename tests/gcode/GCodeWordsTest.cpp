@@ -1,15 +1,18 @@
 #include "toolPathModel/gcode/GCodeWords.h"
+#include "toolPathModel/gcode/Millionths.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -107,6 +110,51 @@ TEST(GCodeWords, DigitsAreThoseOfPrintfFixedAcrossMagnitudesAndTies) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// The millionths printf writes, when its digits fit 64 bits.
+bool printfMillionths(double magnitude, std::uint64_t& millionths) {
+    std::string digits = printfFixed(magnitude);
+    digits.erase(digits.find('.'), 1);
+    errno = 0;
+    char* end = nullptr;
+    millionths = std::strtoull(digits.c_str(), &end, 10);
+    return errno == 0 && *end == '\0';
+}
+
+// Each way of rounding the compiler offers, on the same numbers, so that a build without a
+// 128-bit integer writes the same digits.
+TEST(GCodeWords, EveryMillionthsRoundingGivesPrintfsDigitsAndRefusesWhatDoesNotFit) {
+    using Rounding = bool (*)(double, std::uint64_t&);
+    const struct {
+        const char* name;
+        Rounding round;
+    } roundings[] = {
+        {"two words", roundedMillionthsTwoWords},
+#if defined(TOOLPATH_HAS_INT128)
+        {"128 bits", roundedMillionthsWide},
+#endif
+    };
+    std::vector<double> values = fixedNotationProbes();
+    values.insert(values.end(), {0.0, 18446744073709.5515, 18446744073709.551616, 1e20,
+                                 std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()});
+    for (const auto& rounding : roundings) {
+        int differing = 0;
+        for (const double value : values) {
+            const double magnitude = std::fabs(value);
+            std::uint64_t expected = 0;
+            const bool fits = std::isfinite(magnitude) && printfMillionths(magnitude, expected);
+            std::uint64_t millionths = 0;
+            const bool rounded = rounding.round(magnitude, millionths);
+            if ((rounded != fits || (fits && millionths != expected)) && ++differing <= 5) {
+                ADD_FAILURE() << rounding.name << ": " << std::hexfloat << magnitude << " gave "
+                              << rounded << " " << millionths << " against " << fits << " "
+                              << expected;
+            }
+        }
+        EXPECT_EQ(differing, 0) << rounding.name;
+    }
 }
 
 // A locale whose decimal separator is a comma, compiled for this test; empty when the

@@ -5,6 +5,8 @@
 #include "ServerModule.h"
 #include "TestApplication.h"
 
+#include "utils/ToolPathTreeDispatchIds.h"
+
 #include <com/Bstr.h>
 
 #include <gmock/gmock.h>
@@ -23,11 +25,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-constexpr DISPID resizeEventId = 54, showContextMenuId = 55, addToolPathId = 56, addSegmentId = 57,
-                 addToolPathToTreeId = 58, addSegmentToTreeId = 59, removeItemId = 60,
-                 removeItemFromTreeId = 61, changeToolPathId = 62, changeSegmentId = 63,
-                 changeItemInTreeId = 64, setCallbackId = 65, setDisableTreeId = 66,
-                 updateModelId = 67, resetExternalModelId = 68, updateViewId = 69;
+namespace TreeId = ToolPathTreeDispatchId;
 
 class ControlTest : public ::testing::Test {
 protected:
@@ -47,10 +45,10 @@ protected:
     }
     // A toolpath "Toolpath1" with the segments "Seg1" and "Seg2", built by the add-in's calls.
     void addToolPathWithTwoSegments() {
-        call(addToolPathToTreeId, {text(u"Toolpath1")});
+        call(TreeId::addToolPathToTree, {text(u"Toolpath1")});
         makeCurrent(at(0));
-        call(addSegmentToTreeId, {text(u"Seg1")});
-        call(addSegmentToTreeId, {text(u"Seg2")});
+        call(TreeId::addSegmentToTree, {text(u"Seg1")});
+        call(TreeId::addSegmentToTree, {text(u"Seg2")});
     }
 
     CComPtr<IDispatch> control = ServerModule::loaded().createControl();
@@ -67,22 +65,22 @@ struct PinnedMember {
 };
 
 const PinnedMember pinnedMembers[] = {
-    {54, u"resizeEvent", "resizeEvent(QResizeEvent*)"},
-    {55, u"showContextMenu", "showContextMenu(QPoint)"},
-    {56, u"addToolPath", "addToolPath()"},
-    {57, u"addSegment", "addSegment()"},
-    {58, u"addToolPathToTree", "addToolPathToTree(QString)"},
-    {59, u"addSegmentToTree", "addSegmentToTree(QString)"},
-    {60, u"removeItem", "removeItem()"},
-    {61, u"removeItemFromTree", "removeItemFromTree()"},
-    {62, u"changeToolPath", "changeToolPath()"},
-    {63, u"changeSegment", "changeSegment()"},
-    {64, u"changeItemInTree", "changeItemInTree(QString)"},
-    {65, u"setCallback", "setCallback(IUnknown*)"},
-    {66, u"setDisableTree", "setDisableTree(bool)"},
-    {67, u"updateModel", "updateModel(IUnknown*)"},
-    {68, u"resetExternalModel", "resetExternalModel(IUnknown*)"},
-    {69, u"updateView", "updateView()"},
+    {TreeId::resizeEvent, u"resizeEvent", "resizeEvent(QResizeEvent*)"},
+    {TreeId::showContextMenu, u"showContextMenu", "showContextMenu(QPoint)"},
+    {TreeId::addToolPath, u"addToolPath", "addToolPath()"},
+    {TreeId::addSegment, u"addSegment", "addSegment()"},
+    {TreeId::addToolPathToTree, u"addToolPathToTree", "addToolPathToTree(QString)"},
+    {TreeId::addSegmentToTree, u"addSegmentToTree", "addSegmentToTree(QString)"},
+    {TreeId::removeItem, u"removeItem", "removeItem()"},
+    {TreeId::removeItemFromTree, u"removeItemFromTree", "removeItemFromTree()"},
+    {TreeId::changeToolPath, u"changeToolPath", "changeToolPath()"},
+    {TreeId::changeSegment, u"changeSegment", "changeSegment()"},
+    {TreeId::changeItemInTree, u"changeItemInTree", "changeItemInTree(QString)"},
+    {TreeId::setCallback, u"setCallback", "setCallback(IUnknown*)"},
+    {TreeId::setDisableTree, u"setDisableTree", "setDisableTree(bool)"},
+    {TreeId::updateModel, u"updateModel", "updateModel(IUnknown*)"},
+    {TreeId::resetExternalModel, u"resetExternalModel", "resetExternalModel(IUnknown*)"},
+    {TreeId::updateView, u"updateView", "updateView()"},
 };
 
 TEST_F(ControlTest, DispatchIdsAreTheSixteenOwnSlotsFrom54InDeclarationOrder) {
@@ -110,12 +108,12 @@ TEST_F(ControlTest, CallsOutsideTheTableOrWithUnfitArgumentsAreRefused) {
     std::vector<Case> cases;
     cases.push_back({53, {}, DISP_E_MEMBERNOTFOUND});
     cases.push_back({70, {}, DISP_E_MEMBERNOTFOUND});
-    cases.push_back({resizeEventId, {interfacePointer(nullptr)}, DISP_E_TYPEMISMATCH});
-    cases.push_back({showContextMenuId, {text(u"0,0")}, DISP_E_TYPEMISMATCH});
-    cases.push_back({addToolPathToTreeId, {}, DISP_E_BADPARAMCOUNT});
-    cases.push_back({addToolPathToTreeId, {boolean(true)}, DISP_E_TYPEMISMATCH});
-    cases.push_back({setDisableTreeId, {text(u"true")}, DISP_E_TYPEMISMATCH});
-    cases.push_back({updateViewId, {text(u"extra")}, DISP_E_BADPARAMCOUNT});
+    cases.push_back({TreeId::resizeEvent, {interfacePointer(nullptr)}, DISP_E_TYPEMISMATCH});
+    cases.push_back({TreeId::showContextMenu, {text(u"0,0")}, DISP_E_TYPEMISMATCH});
+    cases.push_back({TreeId::addToolPathToTree, {}, DISP_E_BADPARAMCOUNT});
+    cases.push_back({TreeId::addToolPathToTree, {boolean(true)}, DISP_E_TYPEMISMATCH});
+    cases.push_back({TreeId::setDisableTree, {text(u"true")}, DISP_E_TYPEMISMATCH});
+    cases.push_back({TreeId::updateView, {text(u"extra")}, DISP_E_BADPARAMCOUNT});
     for (auto& c : cases) {
         UINT argumentError = 99;
         EXPECT_EQ(invoke(*control, c.id, std::move(c.arguments), nullptr, &argumentError),
@@ -130,11 +128,11 @@ TEST_F(ControlTest, CallsOutsideTheTableOrWithUnfitArgumentsAreRefused) {
     VARIANT name = text(u"Toolpath1");
     DISPID named = 0;
     DISPPARAMS withName{&name, &named, 1, 1};
-    EXPECT_EQ(control->Invoke(addToolPathToTreeId, IID_NULL, 0, DISPATCH_METHOD, &withName, nullptr,
-                              nullptr, nullptr),
+    EXPECT_EQ(control->Invoke(TreeId::addToolPathToTree, IID_NULL, 0, DISPATCH_METHOD, &withName,
+                              nullptr, nullptr, nullptr),
               DISP_E_NONAMEDARGS);
     DISPPARAMS plain{&name, nullptr, 1, 0};
-    EXPECT_EQ(control->Invoke(addToolPathToTreeId, IID_NULL, 0, DISPATCH_PROPERTYGET, &plain,
+    EXPECT_EQ(control->Invoke(TreeId::addToolPathToTree, IID_NULL, 0, DISPATCH_PROPERTYGET, &plain,
                               nullptr, nullptr, nullptr),
               DISP_E_MEMBERNOTFOUND);
     VariantClear(&name);
@@ -147,8 +145,8 @@ TEST_F(ControlTest, CallsOutsideTheTableOrWithUnfitArgumentsAreRefused) {
 }
 
 TEST_F(ControlTest, AddToolPathToTreeTwiceGivesTwoToolPathRowsTheNewerFirst) {
-    EXPECT_EQ(call(addToolPathToTreeId, {text(u"First")}), S_OK);
-    EXPECT_EQ(call(addToolPathToTreeId, {text(u"Second")}), S_OK);
+    EXPECT_EQ(call(TreeId::addToolPathToTree, {text(u"First")}), S_OK);
+    EXPECT_EQ(call(TreeId::addToolPathToTree, {text(u"Second")}), S_OK);
     EXPECT_THAT(names(), ElementsAre("Second", "First"));
 }
 
@@ -158,7 +156,7 @@ TEST_F(ControlTest, AddSegmentToTreeAppendsUnderTheCurrentItemAndExpandsIt) {
     EXPECT_TRUE(view.isExpanded(at(0)));
 
     view.setCurrentIndex(QModelIndex());
-    call(addSegmentToTreeId, {text(u"Loose")});
+    call(TreeId::addSegmentToTree, {text(u"Loose")});
     EXPECT_THAT(names(), ElementsAre("Toolpath1", "Loose"));
 }
 
@@ -166,12 +164,12 @@ TEST_F(ControlTest, ChangeItemInTreeRenamesOnlyTheCurrentItemAndItsIconFollowsTh
     ensureApplication();
     FakeToolPath toolPath("Toolpath1", {});
     toolPath.invalidNames = {"Renamed"};
-    call(resetExternalModelId, {interfacePointer(&toolPath)});
+    call(TreeId::resetExternalModel, {interfacePointer(&toolPath)});
     addToolPathWithTwoSegments();
     makeCurrent(at(1, at(0)));
     EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/toolpath.png"));
 
-    EXPECT_EQ(call(changeItemInTreeId, {text(u"Renamed")}), S_OK);
+    EXPECT_EQ(call(TreeId::changeItemInTree, {text(u"Renamed")}), S_OK);
     EXPECT_THAT(names(), ElementsAre("Toolpath1"));
     EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Renamed"));
     EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/Invalid.png"));
@@ -180,8 +178,8 @@ TEST_F(ControlTest, ChangeItemInTreeRenamesOnlyTheCurrentItemAndItsIconFollowsTh
 TEST_F(ControlTest, WithoutCurrentItemRenamingAndRemovingChangeNothing) {
     addToolPathWithTwoSegments();
     view.setCurrentIndex(QModelIndex());
-    EXPECT_EQ(call(changeItemInTreeId, {text(u"Renamed")}), S_OK);
-    EXPECT_EQ(call(removeItemFromTreeId), S_OK);
+    EXPECT_EQ(call(TreeId::changeItemInTree, {text(u"Renamed")}), S_OK);
+    EXPECT_EQ(call(TreeId::removeItemFromTree), S_OK);
     EXPECT_THAT(names(), ElementsAre("Toolpath1"));
     EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Nodes");
@@ -190,28 +188,28 @@ TEST_F(ControlTest, WithoutCurrentItemRenamingAndRemovingChangeNothing) {
 TEST_F(ControlTest, RemoveItemFromTreeRemovesTheCurrentRow) {
     addToolPathWithTwoSegments();
     makeCurrent(at(0, at(0)));
-    EXPECT_EQ(call(removeItemFromTreeId), S_OK);
+    EXPECT_EQ(call(TreeId::removeItemFromTree), S_OK);
     EXPECT_THAT(names(at(0)), ElementsAre("Seg2"));
     makeCurrent(at(0));
-    EXPECT_EQ(call(removeItemFromTreeId), S_OK);
+    EXPECT_EQ(call(TreeId::removeItemFromTree), S_OK);
     EXPECT_THAT(names(), IsEmpty());
 }
 
 TEST_F(ControlTest, UpdateModelBuildsOneCollapsedToolPathItemWithItsSegmentsInOrder) {
-    call(addToolPathToTreeId, {text(u"Old")});
+    call(TreeId::addToolPathToTree, {text(u"Old")});
     FakeToolPath empty("Empty", {});
-    EXPECT_EQ(call(updateModelId, {interfacePointer(&empty)}), S_OK);
+    EXPECT_EQ(call(TreeId::updateModel, {interfacePointer(&empty)}), S_OK);
     EXPECT_THAT(names(), ElementsAre("Empty"));
     EXPECT_EQ(model.rowCount(at(0)), 0);
 
     FakeToolPath three("Toolpath1", {"C", "A", "B"});
-    EXPECT_EQ(call(updateModelId, {interfacePointer(&three)}), S_OK);
+    EXPECT_EQ(call(TreeId::updateModel, {interfacePointer(&three)}), S_OK);
     EXPECT_THAT(names(), ElementsAre("Toolpath1"));
     EXPECT_THAT(names(at(0)), ElementsAre("C", "A", "B"));
     EXPECT_FALSE(view.isExpanded(at(0)));
 
-    EXPECT_EQ(call(updateModelId, {interfacePointer(nullptr)}), S_OK);
-    EXPECT_EQ(call(updateModelId, {interfacePointer(&callback)}), S_OK);
+    EXPECT_EQ(call(TreeId::updateModel, {interfacePointer(nullptr)}), S_OK);
+    EXPECT_EQ(call(TreeId::updateModel, {interfacePointer(&callback)}), S_OK);
     EXPECT_THAT(names(), ElementsAre("Toolpath1"));
 }
 
@@ -219,63 +217,63 @@ TEST_F(ControlTest, IconsShowTheValidityTheHandedOverToolPathReports) {
     ensureApplication();
     FakeToolPath toolPath("Toolpath1", {"Good", "Bad"});
     toolPath.invalidNames = {"Toolpath1", "Bad"};
-    call(updateModelId, {interfacePointer(&toolPath)});
+    call(TreeId::updateModel, {interfacePointer(&toolPath)});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
 
-    call(resetExternalModelId, {interfacePointer(&toolPath)});
+    call(TreeId::resetExternalModel, {interfacePointer(&toolPath)});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png"));
     EXPECT_TRUE(showsResource(at(0, at(0)).data(Qt::DecorationRole), ":/icons/toolpath.png"));
     EXPECT_TRUE(showsResource(at(1, at(0)).data(Qt::DecorationRole), ":/icons/Invalid.png"));
 
     FakeToolPath allValid("Toolpath1", {"Good", "Bad"});
-    call(resetExternalModelId, {interfacePointer(&callback)});
+    call(TreeId::resetExternalModel, {interfacePointer(&callback)});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/Invalid.png"));
-    call(resetExternalModelId, {interfacePointer(&allValid)});
+    call(TreeId::resetExternalModel, {interfacePointer(&allValid)});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
 }
 
 TEST_F(ControlTest, NoToolPathHandedOverEmptiesTheTreeSoThatARepaintAsksNothingDeleted) {
     ensureApplication();
     auto deleted = std::make_unique<FakeToolPath>("Toolpath1", std::vector<std::string>{"Seg1"});
-    call(updateModelId, {interfacePointer(deleted.get())});
-    call(resetExternalModelId, {interfacePointer(deleted.get())});
-    call(updateViewId);
+    call(TreeId::updateModel, {interfacePointer(deleted.get())});
+    call(TreeId::resetExternalModel, {interfacePointer(deleted.get())});
+    call(TreeId::updateView);
     widget.resize(200, 100);
     widget.show();
     view.expandAll();
     widget.grab();
     deleted.reset();
 
-    EXPECT_EQ(call(resetExternalModelId, {interfacePointer(nullptr)}), S_OK);
-    call(updateViewId);
+    EXPECT_EQ(call(TreeId::resetExternalModel, {interfacePointer(nullptr)}), S_OK);
+    call(TreeId::updateView);
     widget.grab();
     EXPECT_THAT(names(), IsEmpty());
     EXPECT_FALSE(view.currentIndex().isValid());
 
-    call(addToolPathToTreeId, {text(u"Next")});
+    call(TreeId::addToolPathToTree, {text(u"Next")});
     EXPECT_TRUE(showsResource(at(0).data(Qt::DecorationRole), ":/icons/toolpath.png"));
 }
 
 TEST_F(ControlTest, UpdateViewAnnouncesANewLayoutOfTheTree) {
     int layouts = 0;
     QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&layouts] { ++layouts; });
-    EXPECT_EQ(call(updateViewId), S_OK);
+    EXPECT_EQ(call(TreeId::updateView), S_OK);
     EXPECT_EQ(layouts, 1);
 }
 
 TEST_F(ControlTest, SetDisableTreeDisablesAndEnablesTheView) {
-    EXPECT_EQ(call(setDisableTreeId, {boolean(true)}), S_OK);
+    EXPECT_EQ(call(TreeId::setDisableTree, {boolean(true)}), S_OK);
     EXPECT_FALSE(view.isEnabled());
-    EXPECT_EQ(call(setDisableTreeId, {boolean(false)}), S_OK);
+    EXPECT_EQ(call(TreeId::setDisableTree, {boolean(false)}), S_OK);
     EXPECT_TRUE(view.isEnabled());
 }
 
 TEST_F(ControlTest, SetCallbackTakesReferencesItNeverReleasesAndNullKeepsThePreviousOne) {
-    EXPECT_EQ(call(setCallbackId, {interfacePointer(&callback)}), S_OK);
+    EXPECT_EQ(call(TreeId::setCallback, {interfacePointer(&callback)}), S_OK);
     const ULONG taken = callback.references;
     EXPECT_GT(taken, 0u);
-    EXPECT_EQ(call(setCallbackId, {interfacePointer(nullptr)}), S_OK);
-    EXPECT_EQ(call(addSegmentId), S_OK);
+    EXPECT_EQ(call(TreeId::setCallback, {interfacePointer(nullptr)}), S_OK);
+    EXPECT_EQ(call(TreeId::addSegment), S_OK);
     EXPECT_THAT(callback.calls, ElementsAre("addSegment()"));
 
     control.Release();
@@ -283,14 +281,14 @@ TEST_F(ControlTest, SetCallbackTakesReferencesItNeverReleasesAndNullKeepsThePrev
 }
 
 TEST_F(ControlTest, RemoveAndEditPassTheCurrentNameAsUtf8AndLeaveTheTreeToTheAddIn) {
-    call(setCallbackId, {interfacePointer(&callback)});
-    call(addToolPathToTreeId, {text(u"Bahn \u00e4")});
+    call(TreeId::setCallback, {interfacePointer(&callback)});
+    call(TreeId::addToolPathToTree, {text(u"Bahn \u00e4")});
     makeCurrent(at(0));
-    call(addSegmentToTreeId, {text(u"Naht \u20ac")});
-    call(removeItemId);
+    call(TreeId::addSegmentToTree, {text(u"Naht \u20ac")});
+    call(TreeId::removeItem);
     makeCurrent(at(0, at(0)));
-    call(removeItemId);
-    call(changeSegmentId);
+    call(TreeId::removeItem);
+    call(TreeId::changeSegment);
     EXPECT_THAT(callback.calls,
                 ElementsAre("removeItem(Bahn \xC3\xA4)", "removeItem(Naht \xE2\x82\xAC)",
                             "changeSegment(Naht \xE2\x82\xAC)"));
@@ -298,28 +296,28 @@ TEST_F(ControlTest, RemoveAndEditPassTheCurrentNameAsUtf8AndLeaveTheTreeToTheAdd
 }
 
 TEST_F(ControlTest, TheAddInRemovingTheItemDuringRemoveItemIsSeenAtOnce) {
-    call(setCallbackId, {interfacePointer(&callback)});
+    call(TreeId::setCallback, {interfacePointer(&callback)});
     addToolPathWithTwoSegments();
     makeCurrent(at(0, at(0)));
-    callback.during = [this] { call(removeItemFromTreeId); };
-    EXPECT_EQ(call(removeItemId), S_OK);
+    callback.during = [this] { call(TreeId::removeItemFromTree); };
+    EXPECT_EQ(call(TreeId::removeItem), S_OK);
     EXPECT_THAT(names(at(0)), ElementsAre("Seg2"));
 }
 
 TEST_F(ControlTest, AnExceptionFromTheAddInsRemoveItemStaysInTheControl) {
-    call(setCallbackId, {interfacePointer(&callback)});
+    call(TreeId::setCallback, {interfacePointer(&callback)});
     addToolPathWithTwoSegments();
     makeCurrent(at(1, at(0)));
     callback.during = [] { throw Utils::Failed("Cannot remove"); };
-    EXPECT_EQ(call(removeItemId), S_OK);
+    EXPECT_EQ(call(TreeId::removeItem), S_OK);
     EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));
 }
 
 TEST_F(ControlTest, AnExceptionFromAddToolPathReturnsAsDispatchExceptionWithItsText) {
-    call(setCallbackId, {interfacePointer(&callback)});
+    call(TreeId::setCallback, {interfacePointer(&callback)});
     callback.during = [] { throw Utils::Failed("Page already open"); };
     EXCEPINFO exception{};
-    EXPECT_EQ(invoke(*control, addToolPathId, {}, &exception), DISP_E_EXCEPTION);
+    EXPECT_EQ(invoke(*control, TreeId::addToolPath, {}, &exception), DISP_E_EXCEPTION);
     EXPECT_EQ(std::u16string(exception.bstrDescription), u"Page already open");
     EXPECT_EQ(std::u16string(exception.bstrSource), u"ToolPathTree");
     EXPECT_EQ(exception.scode, E_FAIL);
@@ -330,8 +328,8 @@ TEST_F(ControlTest, AnExceptionFromAddToolPathReturnsAsDispatchExceptionWithItsT
 TEST_F(ControlTest, WithoutCallbackTheMenuSlotsDoNothing) {
     addToolPathWithTwoSegments();
     makeCurrent(at(0, at(0)));
-    for (DISPID id :
-         {addToolPathId, addSegmentId, removeItemId, changeToolPathId, changeSegmentId}) {
+    for (DISPID id : {TreeId::addToolPath, TreeId::addSegment, TreeId::removeItem,
+                      TreeId::changeToolPath, TreeId::changeSegment}) {
         EXPECT_EQ(call(id), S_OK) << "id " << id;
     }
     EXPECT_THAT(names(at(0)), ElementsAre("Seg1", "Seg2"));

@@ -7,6 +7,7 @@
 
 #include "pathTreeView/ContextMenuRunner.h"
 #include "pathTreeView/ToolPathTree.h"
+#include "utils/ToolPathTreeDispatchIds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST(ModalMenu, TheModulesControlRunsTheMenuModallyAndCallsTheChosenSlotBeforeRe
     QWidget& widget = newestControlWidget();
     RecordingCallback callback;
     VARIANT argument = interfacePointer(&callback);
-    ASSERT_EQ(invoke(*control, 65, {argument}), S_OK);
+    ASSERT_EQ(invoke(*control, ToolPathTreeDispatchId::setCallback, {argument}), S_OK);
     widget.resize(300, 200);
     widget.show();
     QStringList shown;

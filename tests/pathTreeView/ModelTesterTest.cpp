@@ -6,6 +6,7 @@
 #include "TestApplication.h"
 
 #include "pathTreeView/TreeModel.h"
+#include "utils/ToolPathTreeDispatchIds.h"
 
 #include <com/Bstr.h>
 
@@ -24,9 +25,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-constexpr DISPID addToolPathToTreeId = 58, addSegmentToTreeId = 59, removeItemFromTreeId = 61,
-                 changeItemInTreeId = 64, updateModelId = 67, resetExternalModelId = 68,
-                 updateViewId = 69;
+namespace TreeId = ToolPathTreeDispatchId;
 
 // The tester's complaints, which it reports as warnings of its own category; other messages
 // pass on to the handler that was installed before.
@@ -100,32 +99,32 @@ TEST_F(CheckedControlTest, InsertsRenamesRemovalsAndResetsByTheAddInKeepTheModel
     FakeToolPath shown("Toolpath1", {"C", "A", "B"});
     shown.invalidNames = {"A"};
 
-    call(addToolPathToTreeId, {text(u"Old")});
-    call(addToolPathToTreeId, {text(u"Toolpath1")});
+    call(TreeId::addToolPathToTree, {text(u"Old")});
+    call(TreeId::addToolPathToTree, {text(u"Toolpath1")});
     view.setCurrentIndex(at(0));
-    call(addSegmentToTreeId, {text(u"Seg1")});
-    call(addSegmentToTreeId, {text(u"Seg2")});
+    call(TreeId::addSegmentToTree, {text(u"Seg1")});
+    call(TreeId::addSegmentToTree, {text(u"Seg2")});
     view.setCurrentIndex(at(1, at(0)));
-    call(changeItemInTreeId, {text(u"Renamed")});
+    call(TreeId::changeItemInTree, {text(u"Renamed")});
     view.setCurrentIndex(at(0, at(0)));
-    call(removeItemFromTreeId);
+    call(TreeId::removeItemFromTree);
     view.setCurrentIndex(at(1));
-    call(removeItemFromTreeId);
+    call(TreeId::removeItemFromTree);
     EXPECT_THAT(names(), ElementsAre("Toolpath1"));
     EXPECT_THAT(names(at(0)), ElementsAre("Renamed"));
 
-    call(updateModelId, {interfacePointer(&shown)});
-    call(resetExternalModelId, {interfacePointer(&shown)});
-    call(updateViewId);
+    call(TreeId::updateModel, {interfacePointer(&shown)});
+    call(TreeId::resetExternalModel, {interfacePointer(&shown)});
+    call(TreeId::updateView);
     view.expandAll();
     widget.grab();
     EXPECT_THAT(names(at(0)), ElementsAre("C", "A", "B"));
 
     view.setCurrentIndex(at(0));
-    call(removeItemFromTreeId);
-    call(addToolPathToTreeId, {text(u"Again")});
-    call(resetExternalModelId, {interfacePointer(nullptr)});
-    call(updateViewId);
+    call(TreeId::removeItemFromTree);
+    call(TreeId::addToolPathToTree, {text(u"Again")});
+    call(TreeId::resetExternalModel, {interfacePointer(nullptr)});
+    call(TreeId::updateView);
     EXPECT_THAT(names(), IsEmpty());
     EXPECT_THAT(complaints.texts, IsEmpty());
 }

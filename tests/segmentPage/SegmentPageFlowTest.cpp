@@ -194,7 +194,7 @@ TEST_F(SegmentPage, EditingASegmentSelectsItsSketchThenAddsItsStartPointAndShows
               (std::array<double, 3>{0.01, 0, 0}));
 }
 
-TEST_F(SegmentPage, ReopeningAfterACancelShowsTheInitialValuesAgain) {
+TEST_F(SegmentPage, ReopeningAfterACancelShowsTheInitialValuesAgainWithoutTheCancelledPick) {
     show();
     hostPage().typeText(name, u"Typed");
     ASSERT_EQ(pickSketch(10), S_OK);
@@ -202,6 +202,9 @@ TEST_F(SegmentPage, ReopeningAfterACancelShowsTheInitialValuesAgain) {
     controller->initial.name = "Initial";
     show();
     EXPECT_EQ(hostControl(name).text(), u"Initial");
+    EXPECT_TRUE(hostControl(sketch).selection().empty());
+    EXPECT_EQ(hostPage().pressOK(), S_FALSE) << "no sketch is chosen";
+    ASSERT_EQ(pickSketch(10), S_OK);
     ASSERT_EQ(hostPage().pressOK(), S_OK);
     ASSERT_EQ(controller->applied.size(), 1u);
     EXPECT_EQ(controller->applied.front().name, "Initial");

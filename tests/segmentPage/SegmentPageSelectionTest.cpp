@@ -136,10 +136,14 @@ TEST_F(SegmentPageSelection, ANewSketchDropsTheStartPointItsArrowAndTheDirection
 TEST_F(SegmentPageSelection, OnlyASketchOfOneContourEntersAndA3DSketchIsMarkedByTheRule) {
     EXPECT_EQ(pickSketch(30), S_OK);
     EXPECT_TRUE(hostControl(sketch).selection().empty());
+    EXPECT_EQ(messageCaption(), u"Error");
+    EXPECT_EQ(messageText(), u"A segment's sketch needs exactly one chain of curves, open or "
+                             u"closed; this sketch holds 2.");
     const LONG valid = labelOf(name).backgroundColor();
 
     EXPECT_EQ(pickSketch(40), S_OK);
     EXPECT_TRUE(holds(sketch, 40));
+    EXPECT_EQ(messageText(), u"") << "the accepted sketch takes the refusal away";
     EXPECT_EQ(labelOf(sketch).backgroundColor(), invalidLook);
     EXPECT_EQ(pickSketch(10), S_OK);
     EXPECT_EQ(labelOf(sketch).backgroundColor(), valid);

@@ -2,16 +2,15 @@
 // find by name once the library is loaded.
 #pragma once
 
+#include <com/ModuleExport.h>
 #include <com/Unknown.h>
-
-#define ADDIN_EXPORT extern "C" __attribute__((visibility("default")))
 
 // S_OK once neither the class library's own objects nor any object or lock of the module
 // keeps the library, else S_FALSE.
-ADDIN_EXPORT HRESULT DllCanUnloadNow();
+MODULE_EXPORT HRESULT DllCanUnloadNow();
 // The class factory of a class of the class table, asked for `riid`; E_POINTER for a null
 // `ppv`, CLASS_E_CLASSNOTAVAILABLE for any other class.
-ADDIN_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv);
+MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv);
 // Registers (or removes) every class of the table and the type library.
-ADDIN_EXPORT HRESULT DllRegisterServer();
-ADDIN_EXPORT HRESULT DllUnregisterServer();
+MODULE_EXPORT HRESULT DllRegisterServer();
+MODULE_EXPORT HRESULT DllUnregisterServer();

@@ -5,16 +5,11 @@
 #include "ui/ModifySegmentController.h"
 #include "ui/ModifyToolPathController.h"
 #include "utils/Exceptions.h"
+#include "utils/ToolPathTreeDispatchIds.h"
 
 #include <comsupport/DispatchMethod.h>
 
 #include <string>
-
-namespace {
-
-constexpr DISPID removeItemFromTreeId = 61;
-
-} // namespace
 
 ToolPathCallBacks::ToolPathCallBacks(SldWorks::ISldWorks* application, IToolPathTree* control,
                                      SolidWorksImplementation::Document* model)
@@ -77,7 +72,7 @@ void ToolPathCallBacks::removeItem(const char* itemName) {
             toolPath->removeSegment(name);
         }
     }
-    comsupport::invokeMethod(control, removeItemFromTreeId);
+    comsupport::invokeMethod(control, ToolPathTreeDispatchId::removeItemFromTree);
 }
 
 std::unique_ptr<ToolPathCallBacks>

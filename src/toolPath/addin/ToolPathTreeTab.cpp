@@ -3,6 +3,7 @@
 #include "addin/BitmapHandler.h"
 #include "utils/Exceptions.h"
 #include "utils/ThrowIfFailed.h"
+#include "utils/ToolPathTreeDispatchIds.h"
 
 #include <atl/ComBSTR.h>
 #include <atl/ComObject.h>
@@ -14,11 +15,6 @@ constexpr ULONG treeIconResource = 110;
 constexpr const OLECHAR* treeControlClassId = u"{417A4149-8965-460F-B72D-C0A654559B5A}";
 constexpr const OLECHAR* tabTitle = u"Toolpath Tree";
 constexpr LONG featureManagerPane = 0;
-
-constexpr DISPID setCallbackId = 65;
-constexpr DISPID updateModelId = 67;
-constexpr DISPID resetExternalModelId = 68;
-constexpr DISPID updateViewId = 69;
 
 } // namespace
 
@@ -82,8 +78,8 @@ void ToolPathTreeTab::setCallbacks() {
     if (!callbacks) {
         callbacks = makeToolPathCallBacks(application, tree, model);
     }
-    const HRESULT hr =
-        comsupport::invokeMethod(tree, setCallbackId, {static_cast<IUnknown*>(callbacks.get())});
+    const HRESULT hr = comsupport::invokeMethod(tree, ToolPathTreeDispatchId::setCallback,
+                                                {static_cast<IUnknown*>(callbacks.get())});
     if (hr != S_OK) {
         throw Utils::ComStatusError("Failed to set callbacks for toolpath tree.", hr);
     }
@@ -91,16 +87,18 @@ void ToolPathTreeTab::setCallbacks() {
 
 void ToolPathTreeTab::showToolPath() {
     if (ToolPathModel::ToolPath* toolPath = model->getToolPath()) {
-        comsupport::invokeMethod(tree, updateModelId, {static_cast<IUnknown*>(toolPath)});
+        comsupport::invokeMethod(tree, ToolPathTreeDispatchId::updateModel,
+                                 {static_cast<IUnknown*>(toolPath)});
     }
 }
 
 void ToolPathTreeTab::resetToolPath(ToolPathModel::ToolPath* toolPath) {
-    comsupport::invokeMethod(tree, resetExternalModelId, {static_cast<IUnknown*>(toolPath)});
+    comsupport::invokeMethod(tree, ToolPathTreeDispatchId::resetExternalModel,
+                             {static_cast<IUnknown*>(toolPath)});
 }
 
 void ToolPathTreeTab::updateView() {
-    comsupport::invokeMethod(tree, updateViewId);
+    comsupport::invokeMethod(tree, ToolPathTreeDispatchId::updateView);
 }
 
 void ToolPathTreeTab::takeDown() noexcept {

@@ -1,10 +1,6 @@
 #include "toolPathModel/PathPoint.h"
 
-namespace {
-
-constexpr double millimetresPerMetre = 1000.0;
-
-} // namespace
+#include "toolPathModel/Units.h"
 
 PathPoint::PathPoint(const Point& positionInMetres, const Vector& normal, const Vector& direction)
     : position(positionInMetres.getX() * millimetresPerMetre,

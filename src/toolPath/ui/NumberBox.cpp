@@ -4,19 +4,19 @@
 #include "utils/QueryInterface.h"
 #include "utils/ThrowIfFailed.h"
 
+#include <sldworks/Constants.h>
+
 namespace Ui {
 
 namespace {
 
 constexpr std::uint16_t numberBoxHeight = 23;
-constexpr std::uint32_t lengthUnits = 3;
-constexpr std::uint32_t angleUnits = 4;
 
 double incrementFor(std::uint32_t unitKind) {
     switch (unitKind) {
-    case lengthUnits:
+    case SldWorks::swNumberBox_Length:
         return 0.01;
-    case angleUnits:
+    case SldWorks::swNumberBox_Angle:
         return 0.017453292519943295;
     default:
         return 1.0;

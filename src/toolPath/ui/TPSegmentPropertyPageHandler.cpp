@@ -2,6 +2,7 @@
 
 #include "swImplementation/Document.h"
 #include "swImplementation/SelectOptions.h"
+#include "swImplementation/SelectionMarks.h"
 #include "ui/DirectionState.h"
 #include "ui/PageTexts.h"
 #include "ui/SegmentPathCheck.h"
@@ -11,6 +12,7 @@
 #include "utils/SelectionWrappers.h"
 #include "utils/SketchWrappers.h"
 #include "utils/SldAppWrapper.h"
+#include "utils/StringConvertion.h"
 #include "utils/ThrowIfFailed.h"
 #include "utils/VariantConversion.h"
 
@@ -18,6 +20,7 @@
 #include <atl/ComVariant.h>
 #include <sldworks/Constants.h>
 
+#include <string>
 #include <utility>
 
 namespace Ui::Details {
@@ -25,13 +28,13 @@ namespace Ui::Details {
 namespace {
 
 using CadAbstractionLayer::ValidityStatus;
+using SolidWorksImplementation::sketchMark;
+using SolidWorksImplementation::startPointMark;
 
 constexpr LONG selectionColor = 106;
 constexpr std::int32_t sketchFilter = SldWorks::swSelSKETCHES;
-constexpr std::int32_t sketchMark = 64;
 constexpr std::int32_t sketchPointFilter = SldWorks::swSelEXTSKETCHPOINTS;
-constexpr std::int32_t startPointMark = 128;
-constexpr std::uint32_t lengthUnit = 3;
+constexpr std::uint32_t lengthUnit = SldWorks::swNumberBox_Length;
 constexpr double smallestSpeed = 1e-5;
 
 const CComBSTR nameCaption(u"Name");
@@ -53,6 +56,12 @@ const CComBSTR noPathText(u"The segment would have no path from this start point
                           u"direction, and the export would leave it out. Choose another start "
                           u"point or change Flip Travel Direction.");
 const CComBSTR noMessage(u"");
+
+std::string sketchRefusedText(LONG contours) {
+    return "A segment's sketch needs exactly one chain of curves, open or closed; this sketch "
+           "holds " +
+           std::to_string(contours) + ".";
+}
 
 // Null when the host names none, which matches no sketch.
 CComPtr<SldWorks::ISketch> ownerOf(SldWorks::ISketchPoint* point) {
@@ -114,7 +123,17 @@ bool TPSegmentPropertyPageHandler::acceptSketch(gsl::not_null<CComPtr<IDispatch>
         clearSelection(pageDocument()->getModelDoc(), false);
         sketchBox->setFocus();
     }
-    return getSketchContourCount(sketch.get()) == 1;
+    const auto contours = getSketchContourCount(sketch.get());
+    if (contours != 1) {
+        showMessage(errorCaption, toBSTR(sketchRefusedText(contours)));
+        sketchRefusalShown = true;
+        return false;
+    }
+    if (sketchRefusalShown) {
+        showMessage(noMessage, noMessage);
+        sketchRefusalShown = false;
+    }
+    return true;
 }
 
 bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate) {
@@ -258,6 +277,7 @@ bool TPSegmentPropertyPageHandler::collectValues() {
 
 void TPSegmentPropertyPageHandler::fillControls() {
     values.reset();
+    sketchRefusalShown = false;
     ISegmentController& current = requireController();
     current.setTreeDisabled(true);
     const SegmentValues initial = current.initialValues();
@@ -268,6 +288,9 @@ void TPSegmentPropertyPageHandler::fillControls() {
     flipTravelDirectionBox->setValue(initial.flipTravelDirection);
     if (initial.sketch) {
         initial.sketch->select(SolidWorksImplementation::SelectOptions{true, sketchMark});
+    } else {
+        // The boxes show the document's selection: a new segment starts from none.
+        pageDocument()->clearSelection(-1);
     }
     if (initial.startPoint) {
         // Added to the sketch just selected, not in its place.
@@ -285,6 +308,9 @@ void TPSegmentPropertyPageHandler::applyValues() {
     current.setTreeDisabled(false);
     if (values) {
         current.apply(*values);
+    } else {
+        // What the page selected to show it, or the user picked, must not reach the next page.
+        pageDocument()->clearSelection(-1);
     }
 }
 

@@ -39,8 +39,9 @@ public:
     void createControls(SldWorks::IPropertyManagerPage2* hostPage,
                         SolidWorksImplementation::Document* document);
 
-    // Submit check of the 2D Sketch box: only a sketch of exactly one contour enters. A new
-    // sketch drops the chosen start point and its arrow.
+    // Submit check of the 2D Sketch box: only a sketch of exactly one contour enters; the
+    // message area says why another is refused. A new sketch drops the chosen start point and
+    // its arrow.
     bool acceptSketch(gsl::not_null<CComPtr<IDispatch>> candidate);
     // Submit check of the Start Point box: with a sketch chosen, only an end of one of its
     // segments (or a point inside a circle or an ellipse) enters, and only when the segment's
@@ -70,11 +71,12 @@ public:
     // the segment has a path; otherwise shows why and keeps the page open.
     bool collectValues() override;
     // Disables the tree, shows the controller's initial values and selects the segment's
-    // sketch and start point, shows the stored start point's arrow, then shows every box in
-    // its valid look.
+    // sketch and start point (a new segment: none), shows the stored start point's arrow, then
+    // shows every box in its valid look.
     void fillControls() override;
     // Takes the arrow away, enables the tree and hands the values kept at a confirming close
-    // to the controller; the controller reports its own failures.
+    // to the controller (which reports its own failures); a page closed without values
+    // clears the document's selection, as applying does.
     void applyValues() override;
 
 private:
@@ -96,6 +98,8 @@ private:
     std::optional<int> nameRuleId;
     std::optional<int> sketchRuleId;
     std::optional<int> startPointRuleId;
+    // The message area shows why a sketch was refused; the next accepted sketch clears it.
+    bool sketchRefusalShown = false;
     // The Flip state last accepted; a change back to it is not checked again.
     bool acceptedFlip = false;
 };

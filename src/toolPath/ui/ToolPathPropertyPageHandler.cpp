@@ -2,6 +2,7 @@
 
 #include "swImplementation/Document.h"
 #include "swImplementation/SelectOptions.h"
+#include "swImplementation/SelectionMarks.h"
 #include "utils/Exceptions.h"
 
 #include <atl/ComBSTR.h>
@@ -16,10 +17,10 @@ namespace Ui::Details {
 namespace {
 
 using CadAbstractionLayer::ValidityStatus;
+using SolidWorksImplementation::coordinateSystemMark;
 
 constexpr LONG selectionColor = 104;
 constexpr std::int32_t coordinateSystemFilter = SldWorks::swSelCOORDSYS;
-constexpr std::int32_t coordinateSystemMark = 32;
 constexpr std::uint32_t lengthUnit = SldWorks::swNumberBox_Length;
 constexpr double smallestPositive = 1e-5;
 
@@ -130,11 +131,14 @@ void ToolPathPropertyPageHandler::fillControls() {
 void ToolPathPropertyPageHandler::applyValues() {
     IToolPathController& current = requireController();
     current.setTreeDisabled(false);
-    if (values) {
-        const std::string failure = current.apply(*values);
-        if (!failure.empty()) {
-            throw Utils::Failed(failure);
-        }
+    if (!values) {
+        // What the page selected to show it must not reach the next page.
+        pageDocument()->clearSelection(-1);
+        return;
+    }
+    const std::string failure = current.apply(*values);
+    if (!failure.empty()) {
+        throw Utils::Failed(failure);
     }
 }
 

@@ -41,8 +41,9 @@ public:
     bool collectValues() override;
     // Disables the tree, then shows the controller's initial values in their valid look.
     void fillControls() override;
-    // Enables the tree and hands the values kept at a confirming close to the controller. A
-    // controller that could not apply them throws Utils::Failed with its text.
+    // Enables the tree and hands the values kept at a confirming close to the controller (a
+    // controller that could not apply them throws Utils::Failed with its text); a page closed
+    // without values clears the document's selection, as applying does.
     void applyValues() override;
 
 private:

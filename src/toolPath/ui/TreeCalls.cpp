@@ -1,15 +1,11 @@
 #include "ui/TreeCalls.h"
 
+#include "utils/ToolPathTreeDispatchIds.h"
+
 #include <atl/ComBSTR.h>
 #include <comsupport/DispatchMethod.h>
 
 namespace {
-
-constexpr DISPID addToolPathToTreeId = 58;
-constexpr DISPID addSegmentToTreeId = 59;
-constexpr DISPID changeItemInTreeId = 64;
-constexpr DISPID setDisableTreeId = 66;
-constexpr DISPID updateModelId = 67;
 
 void callWithName(IDispatch* tree, DISPID id, BSTR name) {
     CComBSTR owned;
@@ -20,22 +16,23 @@ void callWithName(IDispatch* tree, DISPID id, BSTR name) {
 } // namespace
 
 void treeAddToolPath(gsl::not_null<IDispatch*> tree, BSTR name) {
-    callWithName(tree, addToolPathToTreeId, name);
+    callWithName(tree, ToolPathTreeDispatchId::addToolPathToTree, name);
 }
 
 void treeAddSegment(gsl::not_null<IDispatch*> tree, BSTR name) {
-    callWithName(tree, addSegmentToTreeId, name);
+    callWithName(tree, ToolPathTreeDispatchId::addSegmentToTree, name);
 }
 
 void treeChangeItem(gsl::not_null<IDispatch*> tree, BSTR name) {
-    callWithName(tree, changeItemInTreeId, name);
+    callWithName(tree, ToolPathTreeDispatchId::changeItemInTree, name);
 }
 
 void treeSetDisabled(gsl::not_null<IDispatch*> tree, bool disabled) {
-    comsupport::invokeMethod(tree, setDisableTreeId, {disabled});
+    comsupport::invokeMethod(tree, ToolPathTreeDispatchId::setDisableTree, {disabled});
 }
 
 void treeShowToolPath(gsl::not_null<IDispatch*> tree,
                       gsl::not_null<ToolPathModel::ToolPath*> toolPath) {
-    comsupport::invokeMethod(tree, updateModelId, {static_cast<IUnknown*>(toolPath.get())});
+    comsupport::invokeMethod(tree, ToolPathTreeDispatchId::updateModel,
+                             {static_cast<IUnknown*>(toolPath.get())});
 }

@@ -42,6 +42,31 @@ protected:
         box.put_SingleEntityOnly(VARIANT_TRUE);
         return box;
     }
+    // The document's side of the boxes: its selection list, which a pick replaces by mark.
+    void attachDocument() {
+        shelf->selectInDocument = [this](LONG mark, IDispatch* object) {
+            picks.emplace_back(mark, object);
+            std::vector<std::pair<LONG, CComPtr<IDispatch>>> kept;
+            for (const auto& entry : documentSelection) {
+                if (entry.first != mark) {
+                    kept.push_back(entry);
+                }
+            }
+            documentSelection.swap(kept);
+            if (object != nullptr) {
+                documentSelection.emplace_back(mark, object);
+            }
+        };
+        shelf->selectedInDocument = [this](LONG mark) {
+            std::vector<IDispatch*> objects;
+            for (const auto& [entryMark, object] : documentSelection) {
+                if (entryMark == mark) {
+                    objects.push_back(object);
+                }
+            }
+            return objects;
+        };
+    }
     void show(PropertyPage& page) {
         LONG errors = -1;
         EXPECT_EQ(page.Show2(0, &errors), S_OK);
@@ -52,6 +77,9 @@ protected:
     std::shared_ptr<PageShelf> shelf = std::make_shared<PageShelf>(session);
     RecordingPageHandler handler;
     std::vector<CComPtr<IPropertyManagerPage2>> pages;
+    std::vector<std::pair<LONG, CComPtr<IDispatch>>> documentSelection;
+    // What the boxes put into the document, in order (null: the box was emptied).
+    std::vector<std::pair<LONG, IDispatch*>> picks;
 };
 
 // Something to pick: any host object will do.
@@ -245,10 +273,7 @@ TEST_F(PropertyPageTest, UserInputChangesTheControlBeforeTheHandlerHearsOfIt) {
 TEST_F(PropertyPageTest, APickPassesTheFiltersAndTheHandlerBeforeItEntersTheBoxAndDocument) {
     PropertyPage& page = makePage(handler);
     PageControl& box = addBox(page, 0, 64, {swSelSKETCHES});
-    std::vector<std::pair<LONG, IDispatch*>> documentSelection;
-    shelf->selectInDocument = [&](LONG mark, IDispatch* object) {
-        documentSelection.emplace_back(mark, object);
-    };
+    attachDocument();
     show(page);
     handler.calls.clear();
     CComPtr<IDispatch> first(new Pickable(session));
@@ -274,32 +299,49 @@ TEST_F(PropertyPageTest, APickPassesTheFiltersAndTheHandlerBeforeItEntersTheBoxA
                                         "OnSelectionboxListChanged(0,1)", "OnSubmitSelection(0,9)",
                                         "OnSelectionboxListChanged(0,1)",
                                         "OnSelectionboxListChanged(0,0)"}));
-    EXPECT_EQ(documentSelection, (std::vector<std::pair<LONG, IDispatch*>>{
-                                     {64, first.p}, {64, second.p}, {64, nullptr}}));
+    EXPECT_EQ(picks, (std::vector<std::pair<LONG, IDispatch*>>{
+                         {64, first.p}, {64, second.p}, {64, nullptr}}));
 }
 
-TEST_F(PropertyPageTest, SelectionsMadeInTheDocumentReachTheBoxWithTheirMark) {
+TEST_F(PropertyPageTest, TheBoxesShowTheDocumentsSelectionByMarkAndReportEachChange) {
     PropertyPage& page = makePage(handler);
     PageControl& sketchBox = addBox(page, 0, 64, {swSelSKETCHES});
     PageControl& pointBox = addBox(page, 1, 128, {swSelEXTSKETCHPOINTS});
+    attachDocument();
     CComPtr<IDispatch> sketch(new Pickable(session));
-    shelf->noteSelection(sketch, 64);
+    CComPtr<IDispatch> point(new Pickable(session));
+    documentSelection.emplace_back(64, sketch);
+    shelf->showDocumentSelection();
     EXPECT_TRUE(sketchBox.selection().empty()) << "no page is open";
 
+    // A page opens showing what is selected, without reports of its own.
+    show(page);
+    EXPECT_EQ(sketchBox.selection().size(), 1u);
+    EXPECT_EQ(handler.calls, (std::vector<std::string>{"AfterActivation"}));
+    handler.calls.clear();
+
+    documentSelection.emplace_back(32, point);
+    documentSelection.emplace_back(128, point);
+    shelf->showDocumentSelection();
+    EXPECT_EQ(pointBox.selection().size(), 1u);
+    documentSelection.clear();
+    shelf->showDocumentSelection();
+    shelf->showDocumentSelection();
+    EXPECT_TRUE(sketchBox.selection().empty());
+    EXPECT_TRUE(pointBox.selection().empty());
+    EXPECT_EQ(handler.calls, (std::vector<std::string>{"OnSelectionboxListChanged(1,1)",
+                                                       "OnSelectionboxListChanged(0,0)",
+                                                       "OnSelectionboxListChanged(1,0)"}));
+}
+
+TEST_F(PropertyPageTest, ADocumentThatClosesClosesItsOpenPageWithoutValues) {
+    PropertyPage& page = makePage(handler);
     show(page);
     handler.calls.clear();
-    shelf->noteSelection(sketch, 64);
-    shelf->noteSelection(sketch, 32);
-    EXPECT_EQ(sketchBox.selection().size(), 1u);
-
-    pointBox.SetSelectionFocus();
-    EXPECT_TRUE(pointBox.hasFocus());
-    sketchBox.SetSelectionFocus();
-    EXPECT_FALSE(pointBox.hasFocus());
-    shelf->clearFocusedBox();
-    EXPECT_TRUE(sketchBox.selection().empty());
-    EXPECT_EQ(handler.calls, (std::vector<std::string>{"OnSelectionboxListChanged(0,1)",
-                                                       "OnSelectionboxListChanged(0,0)"}));
+    handler.answers["OnClose"] = S_FALSE;
+    shelf->closeWithDocument();
+    EXPECT_FALSE(page.isOpen());
+    EXPECT_EQ(handler.calls, (std::vector<std::string>{"OnClose(3)", "AfterClose"}));
 }
 
 TEST_F(PropertyPageTest, APageDoesNotKeepItsHandlerAndGoesWithItsLastReference) {

@@ -1,6 +1,7 @@
 #include "toolPathModel/gcode/GCodeProgram.h"
 
 #include "toolPathModel/Point.h"
+#include "toolPathModel/Units.h"
 #include "toolPathModel/Vector.h"
 #include "toolPathModel/gcode/GCodeWords.h"
 #include "toolPathModel/gcode/ProgramFiles.h"
@@ -13,12 +14,19 @@
 
 namespace {
 
-constexpr double millimetresPerMetre = 1000.0;
 constexpr double secondsPerMinute = 60.0;
 
 // Millimetres per minute from metres per second.
 double toFeed(double metresPerSecond) {
     return (metresPerSecond * millimetresPerMetre) * secondsPerMinute;
+}
+
+// Moves are offset along the normal and never read a direction: each direction gives up its
+// host object here, so that a long segment's lines are not built beside all of them.
+void dropUnreadDirections(std::vector<PathPoint>& points) {
+    for (PathPoint& point : points) {
+        point.direction = point.normal;
+    }
 }
 
 Point offsetAlongNormal(const Point& point, const Vector& normal, double distance) {
@@ -54,11 +62,7 @@ void GCodeProgram::setSegmentPoints(std::vector<PathPoint> segmentPoints) {
                             "setSegmentPoints().");
     }
     points = std::move(segmentPoints);
-    // Moves are offset along the normal and never read a direction: each direction gives up its
-    // host object here, so that a long segment's lines are not built beside all of them.
-    for (PathPoint& point : points) {
-        point.direction = point.normal;
-    }
+    dropUnreadDirections(points);
     // Room for the segment's lines with its approach, retract and the program's end, taken at
     // once: growing step by step would hold the list up to three times over.
     const std::size_t needed = lines.size() + points.size() + 4;

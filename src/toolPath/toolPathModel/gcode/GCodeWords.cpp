@@ -1,5 +1,7 @@
 #include "toolPathModel/gcode/GCodeWords.h"
 
+#include "toolPathModel/gcode/Millionths.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,43 +20,6 @@ constexpr std::size_t maxLineNumberLength = 1 + std::numeric_limits<std::int32_t
 constexpr std::size_t maxMoveLength = 1 + maxLineNumberLength + 4 + 4 * (2 + maxNumberLength);
 
 constexpr std::uint64_t millionthsPerUnit = 1000000;
-
-// The whole millionths of a non-negative finite double, rounded as printf rounds them (to
-// nearest, ties to even), when they fit 64 bits. The double is m·2^e exactly, so the work is
-// done in integers without any error.
-bool roundedMillionths(double magnitude, std::uint64_t& millionths) {
-    using Wide = unsigned __int128;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const int biasedExponent = static_cast<int>(bits >> 52);
-    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    int exponent = -1074;
-    if (biasedExponent != 0) {
-        mantissa |= std::uint64_t{1} << 52;
-        exponent = biasedExponent - 1075;
-    }
-    // From 2^52 on (and for inf and NaN) the millionths need more than 64 bits.
-    if (exponent >= 0) {
-        return false;
-    }
-    const Wide scaled = Wide{mantissa} * millionthsPerUnit; // below 2^73
-    Wide whole = 0;
-    if (exponent > -74) {
-        const int shift = -exponent;
-        whole = scaled >> shift;
-        const Wide rest = scaled - (whole << shift);
-        const Wide half = Wide{1} << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0)) {
-            ++whole;
-        }
-    }
-    // Below 2^-74 the value is under half a millionth: whole stays 0.
-    if ((whole >> 64) != 0) {
-        return false;
-    }
-    millionths = static_cast<std::uint64_t>(whole);
-    return true;
-}
 
 // A line of at most maxMoveLength characters, filled from the front.
 class LineBuffer {

@@ -1,2 +1,0 @@
-set_tests_properties(${path_tree_view_tests_TESTS} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.txt")
