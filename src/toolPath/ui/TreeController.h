@@ -26,7 +26,9 @@ protected:
     // the name of the step that threw (anything at all). What was done before stays done.
     // The tree call changes the items the tree showed when the controller was made; when the
     // toolpath was replaced since (a reload while the page was open), the tree was rebuilt
-    // from another one, so it is built anew from the changed toolpath instead.
+    // from another one, so it is built anew from the changed toolpath instead, and the
+    // toolpath's objects are found again, since the page's picks may come from the document
+    // as it was before the reload.
     template <class Change, class TreeCall, class Failure>
     std::string applyInSteps(const char* changeStep, Change&& change, TreeCall&& treeCall,
                              Failure&& failure) {
@@ -38,6 +40,7 @@ protected:
             step = "update Toolpath Tree tab";
             if (replaced) {
                 treeShowToolPath(tree, model->getToolPath());
+                model->notifyToolPathUpdated();
             } else {
                 treeCall();
             }
