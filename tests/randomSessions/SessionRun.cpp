@@ -240,7 +240,9 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
             if (problem.empty() && action[0] == "menu" && !pageBefore && active->page) {
                 problem = checks.page(*active->page);
             }
-            if (problem.empty() && (action[0] == "open" || action[0] == "connect")) {
+            const bool readAgain = action[0] == "open" || action[0] == "connect" ||
+                                   (action[0] == "reload" && !active->page);
+            if (problem.empty() && readAgain) {
                 problem = checks.reopened();
             }
             if (problem.empty() && action[0] == "click") {
