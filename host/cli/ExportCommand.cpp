@@ -208,7 +208,9 @@ int exportWith(session::UserSession& user, const CommandLine& line, std::size_t 
         return exported;
     }
     report(boxes, err);
-    if (shown.back().rfind("Error: ", 0) == 0) {
+    // The add-in gives its own reason after the text where it has one; only a box without
+    // one gets the host's.
+    if (shown.back() == "Error: Error saving to file.") {
         for (const std::string& detail : hostDetail(user, line, callsBefore)) {
             report(detail, err);
         }

@@ -100,6 +100,7 @@ void Application::close(Document* document) {
     documents_.swap(open);
     closing->modelViewManager().removeTabs();
     closing->state().closed = true;
+    closing->state().discardChanges();
     closing->state().clearSelection(true);
     if (active_ == document) {
         active_ = documents_.empty() ? nullptr : documents_.back().p;
@@ -112,8 +113,10 @@ void Application::save(Document* document, const std::string& path) {
     if (Document* other = documentAt(path); other != nullptr && other != document) {
         throw std::runtime_error(path + " is open: close it first");
     }
+    const unsigned long modifications = document->state().modifications();
     document->fire(events::DocumentEvent::Save);
     files::saveDocument(document->model(), path.empty() ? document->model().path : path);
+    document->state().markSaved(modifications);
 }
 
 void Application::reload(Document* document) {
@@ -125,6 +128,7 @@ void Application::reload(Document* document) {
     const auto loaded = files::loadDocument(path);
     loaded->path = path;
     document->model() = std::move(*loaded);
+    document->state().discardChanges();
     document->fire(events::DocumentEvent::Reload);
 }
 

@@ -46,7 +46,8 @@ public:
     void close(Document* document);
     // Fires SaveToStorageNotify, then writes the document to the path (its own path when
     // empty). Throws std::runtime_error, before anything happens, when the path is the file of
-    // another open document, and when the file cannot be written.
+    // another open document, and when the file cannot be written. Once written, the document
+    // is no longer modified, unless it was marked so during the save.
     void save(Document* document, const std::string& path = {});
     // Reads the document's file again into the same document, then fires FileReloadNotify.
     // Throws std::runtime_error for a document without a file or a file that cannot be loaded.

@@ -225,6 +225,26 @@ HRESULT Document::put_FeatureManagerSplitterPosition(double Position) {
     });
 }
 
+HRESULT Document::SetSaveFlag() {
+    return answer("IModelDoc2::SetSaveFlag", [&] {
+        state_->markModified();
+        return S_OK;
+    });
+}
+
+HRESULT Document::GetSaveFlag(VARIANT_BOOL* retval) {
+    return answer(
+        "IModelDoc2::GetSaveFlag",
+        [&] {
+            if (retval == nullptr) {
+                return E_POINTER;
+            }
+            *retval = state_->modified() ? VARIANT_TRUE : VARIANT_FALSE;
+            return S_OK;
+        },
+        retval);
+}
+
 HRESULT Document::EnumConnectionPoints(IEnumConnectionPoints** points) {
     if (points != nullptr) {
         *points = nullptr;

@@ -61,6 +61,9 @@ public:
     // Answered for closed documents too; their tabs are gone.
     HRESULT get_ModelViewManager(SldWorks::IModelViewManager** retval) override;
     HRESULT put_FeatureManagerSplitterPosition(double Position) override;
+    // The document's modified flag (DocumentState::modified).
+    HRESULT SetSaveFlag() override;
+    HRESULT GetSaveFlag(VARIANT_BOOL* retval) override;
 
     HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
     HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;

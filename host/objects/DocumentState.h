@@ -64,6 +64,23 @@ public:
     // Empty when no page is open.
     com::WString activePageTitle() const;
 
+    // Whether the document holds changes its file does not. Marked through SetSaveFlag;
+    // `markSaved` with the count taken before a save clears it unless the document was marked
+    // again during that save (an add-in that could not store its data keeps it modified).
+    bool modified() const { return modified_; }
+    void markModified() {
+        modified_ = true;
+        ++modifications_;
+    }
+    unsigned long modifications() const { return modifications_; }
+    void markSaved(unsigned long modificationsBefore) {
+        if (modifications_ == modificationsBefore) {
+            modified_ = false;
+        }
+    }
+    // The document is what its file holds again (reload, close).
+    void discardChanges() { modified_ = false; }
+
 private:
     void replaceMark(LONG mark, IDispatch* object);
     template <class Drop> bool dropEntries(Drop&& drop);
@@ -74,6 +91,8 @@ private:
     std::map<std::string, int> releases_;
     // Streams handed out for storing; what they hold reaches the document at release.
     std::map<std::string, std::vector<CComPtr<IStream>>> storing_;
+    bool modified_ = false;
+    unsigned long modifications_ = 0;
 };
 
 } // namespace swhost

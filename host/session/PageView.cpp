@@ -27,13 +27,13 @@ std::string typeName(short type) {
     }
 }
 
-std::string number(double value) {
+} // namespace
+
+std::string numberText(double value) {
     std::ostringstream text;
     text << std::setprecision(12) << value;
     return text.str();
 }
-
-} // namespace
 
 PageView::PageView(ui::PropertyPage& page, ObjectName objectName)
     : page_(page), objectName_(std::move(objectName)) {
@@ -78,7 +78,7 @@ std::string PageView::value(const ui::PageControl& control) const {
     case SldWorks::swControlType_Textbox:
         return "\"" + win::toUtf8(control.text()) + "\"";
     case SldWorks::swControlType_Numberbox:
-        return number(control.value());
+        return numberText(control.value());
     case SldWorks::swControlType_Selectionbox: {
         std::string shown = "[";
         for (const auto& object : control.selection()) {

@@ -11,6 +11,9 @@
 
 namespace swhost::session {
 
+// A number as the page shows it: 12 significant digits, the shortest form.
+std::string numberText(double value);
+
 class PageView {
 public:
     // Names the objects in the selection boxes.

@@ -54,7 +54,14 @@ const std::map<std::string, Action>& actions() {
           }}},
         {"reload", {0, 0, [](UserSession& u, const Words&) { u.reload(); }}},
         {"rebuild", {0, 0, [](UserSession& u, const Words&) { u.rebuild(); }}},
-        {"close", {0, 0, [](UserSession& u, const Words&) { u.close(); }}},
+        {"close",
+         {0, 1,
+          [](UserSession& u, const Words& w) {
+              if (!w.empty() && w[0] != "discard") {
+                  throw ActionRefused("write close, or close discard");
+              }
+              u.close(!w.empty());
+          }}},
         {"connect", {0, 1, [](UserSession& u, const Words& w) { u.connect(optional(w, 0)); }}},
         {"disconnect",
          {0, 1, [](UserSession& u, const Words& w) { u.disconnect(optional(w, 0)); }}},

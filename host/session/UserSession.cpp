@@ -20,6 +20,17 @@ std::string fullPath(const std::string& path) {
     return std::filesystem::absolute(path).lexically_normal().string();
 }
 
+// A document's file as the user would name it: from the working folder when it lies below.
+// Documents go by their canonical paths, so the folder is taken canonical too.
+std::string shownPath(const std::string& path) {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_relative(
+        std::filesystem::weakly_canonical(std::filesystem::current_path()));
+    if (relative.empty() || *relative.begin() == "..") {
+        return path;
+    }
+    return relative.string();
+}
+
 bool sameObject(IUnknown* a, IUnknown* b) {
     CComPtr<IUnknown> first;
     CComPtr<IUnknown> second;
@@ -191,8 +202,12 @@ void UserSession::rebuild() {
     activeDocument().rebuild();
 }
 
-void UserSession::close() {
+void UserSession::close(bool discard) {
     Document& closing = activeDocument();
+    if (closing.state().modified() && !discard) {
+        throw ActionRefused(shownPath(closing.model().path) +
+                            " has unsaved changes: save it, or close discard");
+    }
     unreadToolPaths_.erase(&closing);
     application_->close(&closing);
 }
@@ -288,6 +303,10 @@ void UserSession::typeText(const std::string& label, const std::string& text) {
 
 void UserSession::setNumber(const std::string& label, double value) {
     ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Numberbox);
+    if (!box.admits(value)) {
+        throw ActionRefused(label + " takes values from " + numberText(box.range().minimum) +
+                            " to " + numberText(box.range().maximum));
+    }
     refuseFailure(openPage().enterNumber(box.id(), value), "setting " + label);
 }
 

@@ -44,7 +44,8 @@ public:
     void saveAs(const std::string& path);
     void reload();
     void rebuild();
-    void close();
+    // A modified document is closed only when its changes may be discarded.
+    void close(bool discard = false);
     // The add-in with that title, or every add-in when the name is empty.
     void connect(const std::string& addin);
     void disconnect(const std::string& addin);

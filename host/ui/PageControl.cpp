@@ -205,8 +205,19 @@ HRESULT PageControl::SetRange(LONG Units, double Minimum, double Maximum, double
                               VARIANT_BOOL Inclusive) {
     return answer("IPropertyManagerPageNumberbox::SetRange", [&] {
         range_ = {Units, Minimum, Maximum, Increment, Inclusive != VARIANT_FALSE};
+        ranged_ = true;
         return S_OK;
     });
+}
+
+bool PageControl::admits(double value) const {
+    if (!ranged_) {
+        return true;
+    }
+    if (range_.inclusive) {
+        return value >= range_.minimum && value <= range_.maximum;
+    }
+    return value > range_.minimum && value < range_.maximum;
 }
 
 HRESULT PageControl::get_Checked(VARIANT_BOOL* retval) {

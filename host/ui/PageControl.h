@@ -62,6 +62,9 @@ public:
     const std::vector<CComPtr<IDispatch>>& selection() const { return selection_; }
     double value() const { return value_; }
     const NumberRange& range() const { return range_; }
+    // Whether the user can enter the value: within the range SetRange gave, when it gave one
+    // (its limits included only when inclusive), as a number box keeps its input.
+    bool admits(double value) const;
     bool checked() const { return checked_; }
 
     // What the user's input changes, without the page's callbacks.
@@ -120,6 +123,7 @@ private:
     std::vector<CComPtr<IDispatch>> selection_;
     double value_ = 0.0;
     NumberRange range_;
+    bool ranged_ = false;
     bool checked_ = false;
 };
 

@@ -157,7 +157,7 @@ HRESULT PropertyPage::toggle(LONG id, bool checked) {
 
 HRESULT PropertyPage::enterNumber(LONG id, double value) {
     PageControl* box = control(id);
-    if (box == nullptr || box->type() != SldWorks::swControlType_Numberbox) {
+    if (box == nullptr || box->type() != SldWorks::swControlType_Numberbox || !box->admits(value)) {
         return E_INVALIDARG;
     }
     box->setValue(value);

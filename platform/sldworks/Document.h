@@ -25,6 +25,10 @@ struct IModelDoc2 : public IDispatch {
     virtual HRESULT IRelease3rdPartyStorage(BSTR StreamName, VARIANT_BOOL* retval) = 0;
     virtual HRESULT get_ModelViewManager(IModelViewManager** retval) = 0;
     virtual HRESULT put_FeatureManagerSplitterPosition(double Position) = 0;
+    // Marks the document modified, so that the user is asked to save it; a save clears it.
+    virtual HRESULT SetSaveFlag() = 0;
+    // Whether the document was modified since it was last saved.
+    virtual HRESULT GetSaveFlag(VARIANT_BOOL* retval) = 0;
 
 protected:
     ~IModelDoc2() = default;

@@ -137,6 +137,53 @@ TEST_F(AddinObject, ARefusedFlyoutRemovalStillTakesTheProjectsDownAndTheNextConn
     EXPECT_EQ(enabled(), 1);
 }
 
+// A disconnect whose take-down call the host refuses still runs every other step: nothing of
+// the add-in holds the host afterwards, and the next connect works.
+TEST_F(AddinObject, ADisconnectWithARefusedTakeDownCallLeavesNothingAndTheNextConnectWorks) {
+    using swhost::Fault;
+    struct RefusedCall {
+        const char* name;
+        const char* member;
+        // Faults passed before the refused one, for calls of the member made before it.
+        int passing;
+    };
+    const std::vector<RefusedCall> calls{
+        {"application events' unadvise", "IConnectionPoint::Unadvise", 0},
+        // The application's sink is unadvised first.
+        {"document events' unadvise", "IConnectionPoint::Unadvise", 1},
+        {"flyout removal", "ICommandManager::RemoveFlyoutGroup", 0},
+        {"tab deactivation", "IFeatMgrView::DeActivateView", 0},
+        {"tab deletion", "IFeatMgrView::DeleteView", 0},
+    };
+    for (const RefusedCall& call : calls) {
+        SCOPED_TRACE(call.name);
+        swhost::Document* document = openPartWithToolPath();
+        const auto before = session().ledger.snapshot();
+        ASSERT_TRUE(connect());
+
+        if (call.passing > 0) {
+            session().faults.inject(call.member, Fault::failure(S_OK), call.passing);
+        }
+        session().faults.inject(call.member, Fault::failure(E_FAIL));
+        EXPECT_FALSE(disconnect());
+        ASSERT_EQ(session().faults.pending(call.member), 0) << "the refused call was made";
+        // Under ASan, a sink the disconnect left would be called here after it was freed.
+        document->rebuild();
+
+        EXPECT_EQ(commands().flyout(1), nullptr);
+        EXPECT_FALSE(advised(application->events(), SldWorks::DIID_DSldWorksEvents));
+        EXPECT_TRUE(document->modelViewManager().openTabs().empty());
+        EXPECT_FALSE(advised(document->events(), SldWorks::DIID_DPartDocEvents));
+        EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
+        EXPECT_EQ(heldSince(before), std::vector<std::string>{});
+
+        ASSERT_TRUE(connect());
+        EXPECT_EQ(enabled(), 1);
+        EXPECT_FALSE(disconnect());
+        application->close(document);
+    }
+}
+
 // A connect that fails part-way takes down what it made: nothing of it holds the host, and the
 // host can connect the add-in again.
 TEST_F(AddinObject, AConnectFailingAtAnyStepLeavesNothingAndTheNextConnectWorks) {

@@ -7,6 +7,7 @@
 #include "TestData.h"
 
 #include <win/DesktopJournal.h>
+#include <win/WideText.h>
 
 #include <gtest/gtest.h>
 
@@ -105,14 +106,18 @@ TEST_F(ExportCommands, ACancelledFolderDialogWritesNothingAndShowsNothing) {
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(ExportCommands, AFolderThatCannotBeWrittenShowsTheErrorBox) {
+TEST_F(ExportCommands, AFolderThatCannotBeWrittenShowsTheErrorBoxWithTheReason) {
     dialogs.script(DialogOutcome::folder(folder.file("missing")));
     EXPECT_EQ(run(u"exportToolPathSegmentsToNC"), S_OK);
-    EXPECT_EQ(boxes(), (decltype(boxes()){{u"Error saving to file.", u"Error"}}));
+    EXPECT_EQ(boxes(), (decltype(boxes()){
+                           {win::toUtf16("Error saving to file. No new file can be created in the "
+                                         "folder " +
+                                         folder.file("missing") + ": No such file or directory."),
+                            u"Error"}}));
 }
 
 // A G01 at a feed of 0 or below is no valid move: the export writes nothing and names the
-// segment, or the toolpath for its free movement speed.
+// segment, or the toolpath for its free movement speed and its shared TCP speed.
 class ExportOfStoredSpeeds : public AddinObjectFixture {
 protected:
     // The stored two-segment toolpath with one piece of its text replaced.
@@ -148,13 +153,14 @@ TEST_F(ExportOfStoredSpeeds, ASegmentAtItsOwnNegativeSpeedIsRefusedByName) {
                   u"no valid G-code feed.");
 }
 
-TEST_F(ExportOfStoredSpeeds, ASegmentAtASharedSpeedOfZeroIsRefusedByName) {
+TEST_F(ExportOfStoredSpeeds, ASharedSpeedOfZeroIsRefusedNamingTheToolpath) {
     openWithStored(
         "Toolpath 2.00000000000000004e-02 5.00000000000000028e-02 5.00000000000000028e-02",
         "Toolpath 2.00000000000000004e-02 5.00000000000000028e-02 0");
     expectRefused(u"exportToolPathSegmentsToNC",
-                  u"Nothing was exported. The segment A has a TCP speed of 0 or below, which is "
-                  u"no valid G-code feed.");
+                  u"Nothing was exported. The toolpath Toolpath has a TCP speed of 0 or below, "
+                  u"which is no valid G-code feed for the segments that use the shared TCP "
+                  u"speed.");
 }
 
 TEST_F(ExportOfStoredSpeeds, AFreeMovementSpeedOfZeroIsRefusedNamingTheToolpath) {

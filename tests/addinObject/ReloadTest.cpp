@@ -102,6 +102,48 @@ TEST_F(Reload, APageOpenDuringTheReloadEditsTheReloadedItemOrRefusesOKOnceItIsGo
     }
 }
 
+// A reload over the loaded toolpath that finds the stream unreadable leaves the document as an
+// open over that stream would: an empty tree, both exports disabled, and the stream kept at the
+// next save.
+TEST_F(Reload, AnUnreadableStreamLeavesTheDocumentAsAnOpenOfItWould) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } streams[] = {
+        {"cut within Boost's header", goldenStream().substr(0, 40)},
+        {"cut after the archive header", damagedStream()},
+        {"newer format", replaced(goldenStream(), versionHeader(0), versionHeader(1))},
+        {"newer Boost library", replaced(goldenStream(), "archive 18 ", "archive 99 ")},
+        {"tolerance 0",
+         replaced(goldenStream(), "1.00000000000000008e-05", "0.00000000000000000e+00")},
+        {"bytes after the archive", goldenStream() + "0"},
+    };
+    for (const auto& stream : streams) {
+        SCOPED_TRACE(stream.name);
+        storeInFile(goldenStream());
+        application->reload(document);
+        ASSERT_EQ(itemNames(view), QStringList{"Toolpath"});
+        ASSERT_EQ(enabled(), 1);
+
+        storeInFile(stream.bytes);
+        application->reload(document);
+        repaint();
+
+        EXPECT_EQ(itemNames(view), QStringList{});
+        EXPECT_EQ(enabled(), 0);
+        application->save(document);
+        EXPECT_EQ(storedBytes(document), stream.bytes);
+
+        const auto before = treeControls();
+        swhost::Document* opened =
+            application->open(partFileWithStream("opened.json", stream.bytes));
+        EXPECT_EQ(newTreeNames(before), QStringList{});
+        EXPECT_EQ(enabled(), 0);
+        application->close(opened);
+        application->activate(document);
+    }
+}
+
 // A reload that finds the stream unreadable where the document held a readable one, or the
 // user's own toolpath, is told; one that finds the same stream still kept unchanged is not.
 TEST_F(Reload, TheUserIsToldWhenAReloadFindsTheStreamNewlyUnreadable) {

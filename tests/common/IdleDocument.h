@@ -27,6 +27,8 @@ public:
     HRESULT IRelease3rdPartyStorage(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
     HRESULT get_ModelViewManager(SldWorks::IModelViewManager**) override { return E_NOTIMPL; }
     HRESULT put_FeatureManagerSplitterPosition(double) override { return E_NOTIMPL; }
+    HRESULT SetSaveFlag() override { return E_NOTIMPL; }
+    HRESULT GetSaveFlag(VARIANT_BOOL*) override { return E_NOTIMPL; }
 };
 
 } // namespace TestSupport

@@ -6,8 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <unistd.h>
 
 namespace EndToEndTest {
 
@@ -25,7 +29,8 @@ protected:
         for (const char* document :
              {"plate-toolpath.json", "bracket-assembly-toolpath.json",
               "plate-without-open-slot.json", "plate-cut-stream.json", "plate-shared-names.json",
-              "plate-huge-height.json", "plate-grown.json"}) {
+              "plate-huge-height.json", "plate-grown.json", "plate-slash-name.json",
+              "plate-long-name.json"}) {
             copyData(document);
         }
         copyExample("plate.json");
@@ -93,9 +98,9 @@ TEST_F(ExportCommand, RefusalsGiveTheirMessageAndStatusOneAndWriteNothing) {
          "swhost: The folder missing does not exist.\n"},
         {{"export", "plate-toolpath.json", "--folder", "plain-file"},
          "swhost: plain-file is not a folder.\n"},
-        // The add-in's box first, then what the host finds in the way.
         {{"export", "plate-toolpath.json", "--folder", "nc"},
-         "swhost: Error saving to file.\nswhost: cannot write nc/Plate.nc: Is a directory\n"},
+         "swhost: Error saving to file. The file " + work("nc/Plate.nc") +
+             " cannot be written: Is a directory.\n"},
         {{"export", "plate-cut-stream.json", "--folder", "nc"},
          "swhost: The toolpath stored in this document could not be read. It is kept unchanged "
          "in the document until you create a new toolpath.\nswhost: The add-in finds no "
@@ -122,8 +127,7 @@ TEST_F(ExportCommand, ProgramsThatMustNotBeWrittenFailTheWholeExport) {
         // Both segments stored as "Closed Pocket".
         {{"export", "plate-shared-names.json", "--folder", "nc", "--each-segment"},
          "swhost: Nothing was exported. Two programs are named \"Plate_Closed Pocket\": one file "
-         "would replace the other. No file was written.\nswhost: more than one program would be "
-         "written to nc/Plate_Closed Pocket.nc\n"},
+         "would replace the other. No file was written.\n"},
         // A retract height of 1e308 m, beyond any number of millimetres.
         {{"export", "plate-huge-height.json", "--folder", "nc"},
          "swhost: Nothing was exported. Failed to add a move to the program Plate: a coordinate "
@@ -131,8 +135,16 @@ TEST_F(ExportCommand, ProgramsThatMustNotBeWrittenFailTheWholeExport) {
         // The slot 25 million times larger: its arc, 250 km across, needs more points than
         // the host tessellates.
         {{"export", "plate-grown.json", "--folder", "nc"},
-         "swhost: Error saving to file.\nswhost: the host answered ICurve::GetTessPts with "
-         "0x8007000E\n"},
+         "swhost: Error saving to file. The path of the segment Open Slot could not be "
+         "computed: Can't get curve tesselation points. In function tess(). error code : "
+         "-2147024882\n"},
+        // Names stored before the pages refused them.
+        {{"export", "plate-slash-name.json", "--folder", "nc", "--each-segment"},
+         "swhost: Error saving to file. The name of the segment Outer/Inner holds the character "
+         "'/', which cannot stand in a file name.\n"},
+        {{"export", "plate-long-name.json", "--folder", "nc", "--each-segment"},
+         "swhost: Error saving to file. The file name of the segment " + std::string(300, 'L') +
+             " would be 309 bytes long; a file name takes at most 255 bytes.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = swhost(c.arguments);
@@ -141,6 +153,41 @@ TEST_F(ExportCommand, ProgramsThatMustNotBeWrittenFailTheWholeExport) {
         EXPECT_THAT(run.out, IsEmpty());
         EXPECT_TRUE(fs::is_empty(work("nc"))) << c.message;
     }
+}
+
+// Run as root, swhost drops the capability that lets it write where permissions forbid, so
+// that a folder without write permission refuses it as it refuses a user.
+std::string asUser() {
+    return geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+}
+
+TEST_F(ExportCommand, AUsersFilesAndFoldersAreWrittenOnlyAsTheirPermissionsSay) {
+    if (geteuid() == 0 && std::system("setpriv --bounding-set=-dac_override true") != 0) {
+        GTEST_SKIP() << "setpriv cannot drop the capability here";
+    }
+    std::ofstream(work("nc/Plate.nc")) << "kept";
+    fs::permissions(work("nc/Plate.nc"), fs::perms(0444));
+    const Outcome readOnly = swhost({"export", "plate-toolpath.json", "--folder", "nc"});
+    EXPECT_EQ(readOnly.status, 1);
+    EXPECT_EQ(readOnly.err, "swhost: Error saving to file. The file " + work("nc/Plate.nc") +
+                                " cannot be replaced: it is read-only.\n");
+    EXPECT_EQ(TestSupport::readBytes(work("nc/Plate.nc")), "kept");
+
+    fs::permissions(work("nc/Plate.nc"), fs::perms(0600));
+    const Outcome replaced = swhost({"export", "plate-toolpath.json", "--folder", "nc"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(fs::status(work("nc/Plate.nc")).permissions(), fs::perms(0600));
+
+    fs::permissions(work("nc"), fs::perms(0555));
+    const Outcome folder = swhostAs(asUser(), {"export", "plate-toolpath.json", "--folder", "nc",
+                                               "--each-segment", "--registry", registryFile()});
+    fs::permissions(work("nc"), fs::perms(0755));
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "swhost: Error saving to file. No new file can be created in the "
+                          "folder " +
+                              work("nc") + ": Permission denied.\n");
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(work("nc")), {}),
+              std::vector<fs::path>{work("nc/Plate.nc")});
 }
 
 TEST_F(ExportCommand, AToolpathWithoutSegmentsHasNothingToExport) {

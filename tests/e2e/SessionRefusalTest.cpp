@@ -24,8 +24,8 @@ class SessionRefusals : public SwhostFixture, public ::testing::WithParamInterfa
 
 TEST_P(SessionRefusals, StopTheRunAtTheLineWithItsReason) {
     copyExample("plate.json");
-    for (const char* document :
-         {"plate-toolpath.json", "plate-cut-stream.json", "plate-loose-sketches.json"}) {
+    for (const char* document : {"plate-toolpath.json", "plate-cut-stream.json",
+                                 "plate-loose-sketches.json", "plate-ring.json"}) {
         copyData(document);
     }
     const std::string script = GetParam().script;
@@ -72,7 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"open plate.json\nopen plate-toolpath.json\nsave as ./plate.json\n",
                 "./plate.json is open: close it first"},
         Refusal{"open plate.json\nmenu \"Add Toolpath\"\ntick \"Name\"\n",
-                "Name is a text box, not a check box"}),
+                "Name is a text box, not a check box"},
+        // A number box takes what lies within the range its page gave it.
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nset Tolerance 9.99e-06\n",
+                "Tolerance takes values from 1e-05 to 1000000"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nset \"Free Movement Speed, per second\" "
+                "-1\n",
+                "Free Movement Speed, per second takes values from 1e-05 to 1000000"},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nset \"Clearance Height\" 1000000.5\n",
+                "Clearance Height takes values from -1000000 to 1000000"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on \"Open Slot\"\n"
+                "untick \"Use Shared TCP Speed\"\nset \"TCP Speed, per second\" 0\n",
+                "TCP Speed, per second takes values from 1e-05 to 1000000"},
+        // Every change of the toolpath leaves the document modified until it is saved.
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nok\nclose\n",
+                "plate.json has unsaved changes: save it, or close discard"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on Plate\nset \"Tool Height\" 0.003\nok\n"
+                "close\n",
+                "plate-toolpath.json has unsaved changes: save it, or close discard"},
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\ntype Name Again\n"
+                "select \"2D Sketch\" \"Open Slot\"\nok\nclose\n",
+                "plate-toolpath.json has unsaved changes: save it, or close discard"},
+        Refusal{"open plate-toolpath.json\nmenu Edit on \"Open Slot\"\n"
+                "tick \"Flip Travel Direction\"\nok\nclose\n",
+                "plate-toolpath.json has unsaved changes: save it, or close discard"},
+        Refusal{"open plate-toolpath.json\nmenu Remove on \"Open Slot\"\nclose\n",
+                "plate-toolpath.json has unsaved changes: save it, or close discard"},
+        Refusal{"open plate-toolpath.json\nmenu Remove on Plate\nclose\n",
+                "plate-toolpath.json has unsaved changes: save it, or close discard"},
+        Refusal{"open plate.json\nclose now\n", "write close, or close discard"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A disabled command says why, as the host sees the document.
@@ -123,7 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "select \"Start Point\" \"Open Slot/Point1\"\ntick \"Flip Travel Direction\"\n",
                 "the page put Flip Travel Direction back: The segment would have no path from "
                 "this start point in this direction, and the export would leave it out. Choose "
-                "another start point or change Flip Travel Direction."}),
+                "another start point or change Flip Travel Direction."},
+        // A circle of 18 km radius needs more points than the host gives.
+        Refusal{"open plate-ring.json\nmenu \"Add Toolpath\"\nok\n"
+                "menu \"Add 2D Segment\" on Toolpath\nselect \"2D Sketch\" Ring\n"
+                "tick \"Flip Travel Direction\"\n",
+                "the page put Flip Travel Direction back: The path of this segment could not be "
+                "computed: Can't get curve tesselation points. In function tess(). error code : "
+                "-2147024882"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A folder dialog picks only a folder that is there.

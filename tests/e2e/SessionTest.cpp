@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Session{"edit", false}, Session{"remove", false}, Session{"cancel", false},
                       Session{"deleted-sketch", false}, Session{"reload", false},
                       Session{"reconnect", false}, Session{"assembly", false},
-                      Session{"cancelled-pages", false}, Session{"reload-open-page", false}),
+                      Session{"cancelled-pages", false}, Session{"reload-open-page", false},
+                      Session{"names", false}, Session{"unsaved", false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) {

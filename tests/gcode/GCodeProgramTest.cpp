@@ -10,11 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -189,6 +192,9 @@ struct RefusedTarget {
     const char* what;
     std::string folderBelowScratch;
     std::string name;
+    // What stands in the way, after "Failed to open file. Path to file " + the folder; FOLDER
+    // stands for the scratch folder.
+    std::string reason;
 
     friend void PrintTo(const RefusedTarget& target, std::ostream* out) { *out << target.what; }
 };
@@ -196,29 +202,65 @@ struct RefusedTarget {
 class RefusedTargetTest : public GCodeFileTest,
                           public ::testing::WithParamInterface<RefusedTarget> {};
 
-TEST_P(RefusedTargetTest, OpenFailsNamingTheFolderAndNothingIsWritten) {
+std::string replaced(std::string text, const std::string& placeholder, const std::string& by) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + by.size())) {
+        text.replace(at, placeholder.size(), by);
+    }
+    return text;
+}
+
+TEST_P(RefusedTargetTest, OpenFailsNamingTheFileOrFolderAndWhyAndNothingIsWritten) {
     std::filesystem::create_directory(folder.file("sub"));
+    std::filesystem::create_directory(folder.file("Folder.nc"));
     std::ofstream(folder.file("plain-file")) << "x";
+    std::ofstream(folder.file("ReadOnly.nc")) << "kept";
+    std::filesystem::permissions(folder.file("ReadOnly.nc"), std::filesystem::perms(0444));
     const std::vector<std::string> before = contentsOf(folder.path());
-    const std::string directory = folder.file(GetParam().folderBelowScratch);
+    const std::string& below = GetParam().folderBelowScratch;
+    const std::string directory = below.empty() ? folder.path() : folder.file(below);
+    const std::string reason = replaced(GetParam().reason, "FOLDER", folder.path());
     try {
         finished(GetParam().name).writeToFile(directory);
         FAIL() << "the file was written";
-    } catch (const Utils::Failed& failure) {
-        // A folder text holding a NUL is cut there in the message as in any C string.
-        EXPECT_STREQ(failure.what(), ("Failed to open file. Path to file " + directory).c_str());
+    } catch (const ProgramFileFailed& failure) {
+        EXPECT_EQ(failure.reason(), reason);
+        // A text holding a NUL is cut there in the message as in any C string.
+        EXPECT_STREQ(failure.what(),
+                     ("Failed to open file. Path to file " + directory + ". " + reason).c_str());
     }
     EXPECT_EQ(contentsOf(folder.path()), before);
+    EXPECT_EQ(readBytes(folder.file("ReadOnly.nc")), "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GCodeFile, RefusedTargetTest,
-    ::testing::Values(RefusedTarget{"MissingFolder", "missing", "Toolpath"},
-                      RefusedTarget{"RegularFileAsFolder", "plain-file", "Toolpath"},
-                      RefusedTarget{"NameLongerThan255Bytes", "", std::string(256, 'n')},
-                      RefusedTarget{"NameWithSeparator", "", "sub/Toolpath"},
-                      RefusedTarget{"NameWithNul", "", std::string("Tool\0path", 9)},
-                      RefusedTarget{"FolderWithNul", std::string("new\0x", 5), "Toolpath"}),
+    ::testing::Values(
+        RefusedTarget{"MissingFolder", "missing", "Toolpath",
+                      "No new file can be created in the folder FOLDER/missing: No such file or "
+                      "directory."},
+        RefusedTarget{"RegularFileAsFolder", "plain-file", "Toolpath",
+                      "No new file can be created in the folder FOLDER/plain-file: Not a "
+                      "directory."},
+        RefusedTarget{"ReadOnlyTarget", "", "ReadOnly",
+                      "The file FOLDER/ReadOnly.nc cannot be replaced: it is read-only."},
+        RefusedTarget{"FolderAsTarget", "", "Folder",
+                      "The file FOLDER/Folder.nc cannot be written: Is a directory."},
+        RefusedTarget{"NameLongerThan255Bytes", "", std::string(256, 'n'),
+                      "The file name " + std::string(256, 'n') +
+                          ".nc would be 259 bytes long; a file name takes at most 255 bytes."},
+        RefusedTarget{"NameWithSeparator", "", "sub/Toolpath",
+                      "The file name sub/Toolpath.nc holds the character '/', which cannot "
+                      "stand in a file name."},
+        RefusedTarget{"NameWithColon", "", "Tool:path",
+                      "The file name Tool:path.nc holds the character ':', which cannot stand "
+                      "in a file name."},
+        RefusedTarget{"NameWithNul", "", std::string("Tool\0path", 9),
+                      std::string("The file name Tool\0path.nc holds the control character "
+                                  "0x00, which cannot stand in a file name.",
+                                  95)},
+        RefusedTarget{"FolderWithNul", std::string("new\0x", 5), "Toolpath",
+                      "The folder's name holds a NUL byte."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Files of this process may grow to `bytes` only, as on a disk that fills up; writing beyond
@@ -254,8 +296,10 @@ TEST_F(GCodeFileTest, WriteErrorAfterASuccessfulOpenIsReportedAndThePreviousFile
         const FileSizeLimit full(4096);
         made.writeToFile(folder.path());
         FAIL() << "the full disk went unnoticed";
-    } catch (const Utils::Failed& failure) {
-        EXPECT_EQ(failure.what(), "Failed to write file. Path to file " + folder.path());
+    } catch (const ProgramFileFailed& failure) {
+        EXPECT_EQ(failure.what(), "Failed to write file. Path to file " + folder.path() +
+                                      ". The file " + folder.file("Toolpath.nc") +
+                                      " could not be written: File too large.");
     }
     EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{folder.file("Toolpath.nc")});
     EXPECT_EQ(readBytes(folder.file("Toolpath.nc")), "previous");
@@ -269,6 +313,63 @@ TEST_F(GCodeFileTest, SetOfProgramsIsWrittenWholeAndLeavesNoTemporaryFile) {
               (std::vector<std::string>{folder.file("First.nc"), folder.file("Second.nc")}));
     EXPECT_EQ(readBytes(folder.file("First.nc")), crLfText(programs[0].getLines()));
     EXPECT_EQ(readBytes(folder.file("Second.nc")), crLfText(programs[1].getLines()));
+}
+
+TEST_F(GCodeFileTest, AReplacedFileKeepsItsPermissionBitsAndANewFileGetsThoseOfAnyNewFile) {
+    namespace fs = std::filesystem;
+    std::ofstream(folder.file("Private.nc")) << "previous";
+    fs::permissions(folder.file("Private.nc"), fs::perms(0600));
+    std::ofstream(folder.file("Shared.nc")) << "previous";
+    fs::permissions(folder.file("Shared.nc"), fs::perms(0664));
+    std::ofstream(folder.file("any-new-file")) << "x";
+    writeProgramFiles({finished("Private"), finished("Shared"), finished("New")}, folder.path());
+    EXPECT_EQ(fs::status(folder.file("Private.nc")).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(folder.file("Shared.nc")).permissions(), fs::perms(0664));
+    EXPECT_EQ(fs::status(folder.file("New.nc")).permissions(),
+              fs::status(folder.file("any-new-file")).permissions());
+    EXPECT_EQ(readBytes(folder.file("Private.nc")), crLfText(finished().getLines()));
+}
+
+// A child process is killed by its file size limit in the middle of an export, as a crash
+// would end it; the next export into the folder takes away what it left, and only that.
+TEST_F(GCodeFileTest, TemporariesOfAKilledExportAreRemovedByTheNextExportIntoTheFolder) {
+    GCodeProgram large = program("Large");
+    large.setSegmentPoints(
+        pathAlong(std::vector<std::array<double, 3>>(500, {0.01, 0.02, 0}), Vector(0, 0, 1)));
+    large.addFeedMoves(0.05);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            writeProgramFiles({large}, folder.path());
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    const std::vector<std::string> left = contentsOf(folder.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_THAT(left[0], ::testing::HasSubstr("/.gcode-" + std::to_string(child) + "-"));
+
+    // A running writer's temporary and files not made by a writer stay.
+    const std::string running = folder.file(".gcode-" + std::to_string(getppid()) + "-7.tmp");
+    const std::vector<std::string> kept = {running, folder.file(".gcode-7.tmp"),
+                                           folder.file("notes.tmp")};
+    for (const std::string& file : kept) {
+        std::ofstream(file) << "x";
+    }
+    writeProgramFiles({finished("Large")}, folder.path());
+    std::vector<std::string> expected = kept;
+    expected.push_back(folder.file("Large.nc"));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(contentsOf(folder.path()), expected);
 }
 
 struct RefusedSet {
@@ -293,9 +394,7 @@ TEST_P(RefusedSetTest, NoFileOfTheSetIsWrittenAndTheFolderStaysAsItWas) {
         writeProgramFiles(programs, folder.path());
         FAIL() << "the set was written";
     } catch (const Utils::Failed& failure) {
-        EXPECT_EQ(failure.what(), GetParam().message == "open"
-                                      ? "Failed to open file. Path to file " + folder.path()
-                                      : GetParam().message);
+        EXPECT_EQ(failure.what(), replaced(GetParam().message, "FOLDER", folder.path()));
     }
     EXPECT_EQ(contentsOf(folder.path()), before);
     EXPECT_EQ(readBytes(folder.file("First.nc")), "previous");
@@ -308,9 +407,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"First", "Plate_Slot", "Plate_Slot"},
                    "Two programs are named \"Plate_Slot\": one file would replace the other. No "
                    "file was written."},
-        RefusedSet{"SecondNameLeavesTheFolder", {"First", "sub/Second"}, "open"},
-        RefusedSet{"SecondNameTooLong", {"First", std::string(253, 'n')}, "open"},
-        RefusedSet{"SecondTargetIsAFolder", {"First", "Folder"}, "open"}),
+        RefusedSet{"SecondNameLeavesTheFolder",
+                   {"First", "sub/Second"},
+                   "Failed to open file. Path to file FOLDER. The file name sub/Second.nc holds "
+                   "the character '/', which cannot stand in a file name."},
+        RefusedSet{"SecondNameTooLong",
+                   {"First", std::string(253, 'n')},
+                   "Failed to open file. Path to file FOLDER. The file name " +
+                       std::string(253, 'n') +
+                       ".nc would be 256 bytes long; a file name takes at most 255 bytes."},
+        RefusedSet{"SecondTargetIsAFolder",
+                   {"First", "Folder"},
+                   "Failed to open file. Path to file FOLDER. The file FOLDER/Folder.nc cannot "
+                   "be written: Is a directory."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GCodeProgramTest, MoveThatIsNotAFiniteNumberIsRefusedNamingTheProgram) {

@@ -80,11 +80,13 @@ TEST_F(ProgramBuildingTest, BothBuildersNameTheSegmentsTheyLeaveOut) {
     EXPECT_THAT(leftOut, ElementsAre("before", "Empty"));
 }
 
-// A G01 needs a feed above 0; a segment without a path gives no move and is not checked.
+// A G01 needs a feed above 0; a segment without a path gives no move and is not checked. The
+// speed is blamed on its owner: the toolpath for the shared speed a segment uses.
 TEST_F(ProgramBuildingTest, AFeedOfZeroOrBelowIsRefusedNamingTheSegmentOrTheToolpath) {
     struct Case {
         const char* name;
         std::vector<Segment> segments;
+        double tcpSpeed;
         double freeMovementSpeed;
         std::string text;
     };
@@ -93,22 +95,31 @@ TEST_F(ProgramBuildingTest, AFeedOfZeroOrBelowIsRefusedNamingTheSegmentOrTheTool
     const Case cases[] = {
         {"own speed 0",
          {contour(), Segment("Second", 0.0, false, false, sketch(6), boost::none)},
+         0.05,
          0.1,
          segmentText},
         {"own speed below 0",
          {contour(), Segment("Second", -0.02, false, false, sketch(6), boost::none)},
+         0.05,
          0.1,
          segmentText},
+        {"shared speed 0, the segment's own above",
+         {Segment("Second", 0.02, false, true, sketch(6), boost::none)},
+         0.0,
+         0.1,
+         "The toolpath Toolpath has a TCP speed of 0 or below, which is no valid G-code feed for "
+         "the segments that use the shared TCP speed."},
         {"free movement speed 0",
          {contour()},
+         0.05,
          0.0,
          "The toolpath Toolpath has a free movement speed of 0 or below, which is no valid G-code "
          "feed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolPathModel::ToolPath path("Toolpath", 0.03, 0.02, 0.05, 0.001, c.freeMovementSpeed,
-                                           0.0001, boost::none, c.segments);
+        const ToolPathModel::ToolPath path("Toolpath", 0.03, 0.02, c.tcpSpeed, 0.001,
+                                           c.freeMovementSpeed, 0.0001, boost::none, c.segments);
         for (const auto& build : {std::function<void()>([&] { buildToolPathProgram(path); }),
                                   std::function<void()>([&] { buildSegmentPrograms(path); })}) {
             try {

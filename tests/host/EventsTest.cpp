@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace swhost;
 using HostTest::ReceivedEvent;
@@ -282,3 +284,38 @@ TEST_F(Events, ASinkLeftAdvisedIsLetGoWhenItsSourceGoes) {
 }
 
 } // namespace
+
+// The flag a sink sets during the save survives it: that sink could not store its data.
+TEST_F(Events, TheModifiedFlagIsSetBySetSaveFlagAndClearedBySaveReloadAndClose) {
+    const std::string path = copyOf("part-with-sketch.json");
+    const CComPtr<Document> document(application->open(path));
+    const auto modified = [&] {
+        VARIANT_BOOL flag = VARIANT_TRUE;
+        EXPECT_EQ(document->GetSaveFlag(&flag), S_OK);
+        return flag != VARIANT_FALSE;
+    };
+    EXPECT_FALSE(modified()) << "as opened";
+    RecordingSink sink(SldWorks::DIID_DPartDocEvents);
+    ASSERT_EQ(sink.adviseOn(source(document)), S_OK);
+    bool markDuringSave = false;
+    sink.handlers[9] = [&] {
+        if (markDuringSave) {
+            document->SetSaveFlag();
+        }
+    };
+
+    for (const auto& [name, act, stays] :
+         std::vector<std::tuple<const char*, std::function<void()>, bool>>{
+             {"save", [&] { application->save(document); }, false},
+             {"save marked again", [&] { application->save(document); }, true},
+             {"reload", [&] { application->reload(document); }, false},
+             {"close", [&] { application->close(document); }, false}}) {
+        SCOPED_TRACE(name);
+        markDuringSave = stays;
+        EXPECT_EQ(document->SetSaveFlag(), S_OK);
+        EXPECT_TRUE(modified());
+        act();
+        EXPECT_EQ(modified(), stays);
+    }
+    EXPECT_EQ(sink.unadviseFrom(source(document)), S_OK);
+}

@@ -190,7 +190,7 @@ TEST_F(ProjectTest, LoadEventShowsTheStorageAndAnUnreadableStorageIsStillAnswere
 
     session().faults.inject("IModelDoc2::IGet3rdPartyStorage", Fault::failure(E_FAIL));
     EXPECT_EQ(invoke(partSink, 8), S_OK);
-    EXPECT_THAT(names(), ElementsAre("Finishing"));
+    EXPECT_THAT(names(), IsEmpty()) << "as a document first opened over that storage";
 }
 
 TEST_F(ProjectTest, EveryPartEventIsAnsweredWithSOkAndCloseKeepsTheProject) {

@@ -87,19 +87,36 @@ TEST_F(SegmentPage, AddingASegmentCollectsWhatTheUserEnteredAndAppliesItAfterClo
     EXPECT_EQ(applied.startPoint->getCoordinates(), (std::array<double, 3>{0.01, 0, 0}));
 }
 
+// The message area says why after its own text where the page can tell: a name in use, or
+// one that cannot name the segment's file (here without a toolpath, the name alone).
 TEST_F(SegmentPage, ConfirmingWithAnInvalidControlKeepsThePageOpenAndCancelAppliesNothing) {
     struct Case {
         const char* what;
-        const char16_t* name;
+        std::u16string name;
         swhost::model::ObjectId sketch;
         bool storedSketch;
+        std::u16string reason;
     };
+    const std::u16string cannotStand = u", which cannot stand in a file name.";
     const Case cases[] = {
-        {"no sketch", u"Contour", 0, false},
-        {"empty name", u"", 10, false},
-        {"name in use", u"Taken", 10, false},
-        {"3D sketch", u"Contour", 40, false},
-        {"stored sketch of two contours", u"Contour", 30, true},
+        {"no sketch", u"Contour", 0, false, u""},
+        {"empty name", u"", 10, false, u""},
+        {"name in use", u"Taken", 10, false, u" The name \"Taken\" is already taken by a segment."},
+        {"separator", u"Outer/Inner", 10, false,
+         u" The name holds the character '/'" + cannotStand},
+        {"quote", u"Say \"so\"", 10, false, u" The name holds the character '\"'" + cannotStand},
+        {"backslash", u"Outer\\Inner", 10, false,
+         u" The name holds the character '\\'" + cannotStand},
+        {"control character", u"Line\nbreak", 10, false,
+         u" The name holds the control character 0x0A" + cannotStand},
+        {"file name of 256 bytes", std::u16string(253, u'n'), 10, false,
+         u" With this name the file name would be 256 bytes long; a file name takes at most "
+         u"255 bytes."},
+        {"two bytes a character", std::u16string(127, u'\u00e9'), 10, false,
+         u" With this name the file name would be 257 bytes long; a file name takes at most "
+         u"255 bytes."},
+        {"3D sketch", u"Contour", 40, false, u""},
+        {"stored sketch of two contours", u"Contour", 30, true, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,7 +134,7 @@ TEST_F(SegmentPage, ConfirmingWithAnInvalidControlKeepsThePageOpenAndCancelAppli
         EXPECT_EQ(hostPage().pressOK(), S_FALSE);
         EXPECT_TRUE(hostPage().isOpen());
         EXPECT_EQ(messageCaption(), u"Error");
-        EXPECT_EQ(messageText(), errorsNotCorrected);
+        EXPECT_EQ(messageText(), errorsNotCorrected + c.reason);
 
         EXPECT_EQ(hostPage().pressCancel(), S_OK);
         EXPECT_FALSE(hostPage().isOpen());

@@ -24,9 +24,11 @@ protected:
         document.setToolPathUpdatedCallback([this] { ++updates; });
     }
 
-    void expectUnchanged() {
-        EXPECT_EQ(document.getToolPath(), held);
-        EXPECT_TRUE(changes.empty());
+    // As a document first opened over the stream: no toolpath, and the tree told so.
+    void expectDropped() {
+        EXPECT_EQ(document.getToolPath(), nullptr);
+        EXPECT_EQ(changes, std::vector<ToolPath*>{nullptr});
+        changes.clear();
     }
 
     std::string saved;
@@ -72,12 +74,17 @@ TEST_F(DocumentLoadTest, ArchiveCutShortAfterItsHeaderLeavesNoToolPathAndReports
     EXPECT_EQ(requests(), releases());
 }
 
-TEST_F(DocumentLoadTest, ArchiveCutShortWithinItsHeaderChangesNothing) {
+TEST_F(DocumentLoadTest, ArchiveCutShortWithinItsHeaderDropsTheHeldToolPath) {
+    const ToolPath sample = *held;
     for (const std::size_t length : {std::size_t(10), std::size_t(28), std::size_t(40)}) {
+        document.setToolPath(sample);
+        changes.clear();
         setStream(saved.substr(0, length));
         EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
-        expectUnchanged();
+        expectDropped();
     }
+    EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
+    EXPECT_TRUE(changes.empty()) << "nothing held, nothing reported";
 }
 
 TEST_F(DocumentLoadTest, NewerVersionIsLeftUnreadAndNegativeIsReadAsCurrent) {
@@ -85,38 +92,41 @@ TEST_F(DocumentLoadTest, NewerVersionIsLeftUnreadAndNegativeIsReadAsCurrent) {
     EXPECT_EQ(document.loadToolPath(), LoadOutcome::Loaded);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(document.getStorageVersion(), -1);
-    held = document.getToolPath();
+    const ToolPath sample = *document.getToolPath();
     changes.clear();
 
     for (const std::int64_t version :
          {std::int64_t(1), std::int64_t(2), std::int64_t(0x7FFFFFFFFFFFFFFF)}) {
+        document.setToolPath(sample);
+        changes.clear();
         setStream(versionHeader(version) + saved.substr(28));
         EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
-        expectUnchanged();
+        expectDropped();
         EXPECT_EQ(document.getStorageVersion(), -1);
         document.saveToolPath();
         EXPECT_EQ(stream(), versionHeader(version) + saved.substr(28));
         EXPECT_EQ(document.getStorageVersion(), -1);
     }
-    document.setToolPath(*held);
+    document.setToolPath(sample);
     document.saveToolPath();
     EXPECT_EQ(stream(), saved);
     EXPECT_EQ(document.getStorageVersion(), 0);
 }
 
-TEST_F(DocumentLoadTest, StorageAnsweringNoStreamChangesNothing) {
+TEST_F(DocumentLoadTest, StorageAnsweringNoStreamLeavesNoToolPath) {
     session().faults.inject("IModelDoc2::IGet3rdPartyStorage", swhost::Fault::failure(S_FALSE));
     const int before = releases();
     EXPECT_EQ(document.loadToolPath(), LoadOutcome::NothingStored);
-    expectUnchanged();
+    expectDropped();
+    EXPECT_FALSE(document.storedToolPathUnreadable());
     EXPECT_EQ(releases(), before + 1);
     EXPECT_EQ(requests(), releases());
 }
 
-TEST_F(DocumentLoadTest, FailingStorageRequestEndsTheLoadSilently) {
+TEST_F(DocumentLoadTest, FailingStorageRequestEndsTheLoadSilentlyWithoutToolPath) {
     session().faults.inject("IModelDoc2::IGet3rdPartyStorage", swhost::Fault::failure(E_FAIL));
     EXPECT_EQ(document.loadToolPath(), LoadOutcome::Unreadable);
-    expectUnchanged();
+    expectDropped();
     EXPECT_EQ(requests(), releases());
 }
 

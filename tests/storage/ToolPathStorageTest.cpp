@@ -155,6 +155,27 @@ TEST_F(StorageFixture, EngagedNullHandleFailsTheSaveWithItsMessage) {
     }
 }
 
+// The reader refuses such a tolerance, so the writer does not write it.
+TEST_F(StorageFixture, ToleranceNotAboveZeroFailsTheSaveBeforeAnythingIsWritten) {
+    document.setToolPath(sampleToolPath());
+    document.saveToolPath();
+    const std::string stored = stream();
+    const int before = requests();
+    for (const double tolerance : {0.0, -0.0, -1e-5}) {
+        SCOPED_TRACE(tolerance);
+        document.setToolPath(ToolPath("Toolpath", 0.05, 0.02, 0.05, 0.001, 0.1, tolerance, {}, {}));
+        try {
+            document.saveToolPath();
+            ADD_FAILURE() << "saved";
+        } catch (const Utils::IncorrectUsage& failure) {
+            EXPECT_STREQ(failure.what(), "Toolpath tolerance must be above 0. Some code upstream "
+                                         "creates toolpath incorrectly.");
+        }
+        EXPECT_EQ(stream(), stored);
+        EXPECT_EQ(requests(), before);
+    }
+}
+
 TEST_F(StorageFixture, NumberThatIsNotFiniteFailsTheSaveBeforeAnythingIsWritten) {
     document.setToolPath(sampleToolPath());
     document.saveToolPath();

@@ -7,6 +7,7 @@
 #include "swImplementation/SketchItem.h"
 #include "utils/Exceptions.h"
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -17,20 +18,12 @@ using ToolPathModel::ToolPath;
 
 namespace {
 
-enum class Held {
-    // The load fails before it deletes the held toolpath.
-    Kept,
-    // The load deletes the held toolpath, then fails.
-    Dropped,
-};
-
 using Craft = std::function<std::string(const std::string& golden)>;
 
 struct CraftedStream {
     const char* name;
     Craft bytes;
     LoadOutcome outcome;
-    std::optional<Held> held;
     bool failStorageRead = false;
 };
 
@@ -53,38 +46,33 @@ constexpr LoadOutcome unreadable = LoadOutcome::Unreadable;
 // height and tolerance, the preambles of the coordinate system's optional and pointer, of the
 // segment list (with its count and item version), of segment B, and of A's and B's start point.
 const CraftedStream craftedStreams[] = {
-    {"valid", appending(""), loaded, {}},
-    {"white space after the archive", appending(" \t\r\n\n"), loaded, {}},
-    {"cut within Boost's header", cutAt(40), unreadable, Held::Kept},
-    {"cut after the archive header", cutAt(behindArchiveHeader + 12), unreadable, Held::Dropped},
-    {"newer header version", replacing(versionHeader(0), versionHeader(1)), unreadable, Held::Kept},
-    {"newer Boost library", replacing("archive 18 ", "archive 99 "), unreadable, Held::Kept},
-    {"failed storage read", appending(""), unreadable, Held::Kept, true},
-    {"infinite tool height", replacing("1.00000000000000002e-03", "inf"), unreadable,
-     Held::Dropped},
-    {"segment speed not a number", replacing("7.00000000000000067e-02", "nan"), unreadable,
-     Held::Dropped},
-    {"speed beyond the doubles", replacing("7.00000000000000067e-02", "1e400"), unreadable,
-     Held::Dropped},
-    {"tolerance 1e-300", replacing("1.00000000000000008e-05", "1e-300"), unreadable, Held::Dropped},
-    {"tolerance just below the pages' smallest",
-     replacing("1.00000000000000008e-05", "9.99999999999999912e-06"), unreadable, Held::Dropped},
-    {"toolpath class version 1", replacing("18 0 1 0\n", "18 0 1 1\n"), unreadable, Held::Dropped},
+    {"valid", appending(""), loaded},
+    {"white space after the archive", appending(" \t\r\n\n"), loaded},
+    {"cut within Boost's header", cutAt(40), unreadable},
+    {"cut after the archive header", cutAt(behindArchiveHeader + 12), unreadable},
+    {"newer header version", replacing(versionHeader(0), versionHeader(1)), unreadable},
+    {"newer Boost library", replacing("archive 18 ", "archive 99 "), unreadable},
+    {"failed storage read", appending(""), unreadable, true},
+    {"infinite tool height", replacing("1.00000000000000002e-03", "inf"), unreadable},
+    {"segment speed not a number", replacing("7.00000000000000067e-02", "nan"), unreadable},
+    {"speed beyond the doubles", replacing("7.00000000000000067e-02", "1e400"), unreadable},
+    {"tolerance 0", replacing("1.00000000000000008e-05", "0.00000000000000000e+00"), unreadable},
+    {"negative tolerance", replacing("1.00000000000000008e-05", "-1.00000000000000008e-05"),
+     unreadable},
+    {"toolpath class version 1", replacing("18 0 1 0\n", "18 0 1 1\n"), unreadable},
     {"coordinate system optional version 2", replacing("e-05 0 1 1 0 1 14", "e-05 0 2 1 0 1 14"),
-     unreadable, Held::Dropped},
+     unreadable},
     {"coordinate system pointer version 2", replacing("e-05 0 1 1 0 1 14", "e-05 0 1 1 0 2 14"),
-     unreadable, Held::Dropped},
-    {"segment list version 1", replacing(" 0 0 2 0 1 A", " 0 1 2 0 1 A"), unreadable,
-     Held::Dropped},
-    {"segment item version 1", replacing(" 0 0 2 0 1 A", " 0 0 2 1 1 A"), unreadable,
-     Held::Dropped},
-    {"segment class version 1", replacing("  0 0 1 B", "  0 1 1 B"), unreadable, Held::Dropped},
+     unreadable},
+    {"segment list version 1", replacing(" 0 0 2 0 1 A", " 0 1 2 0 1 A"), unreadable},
+    {"segment item version 1", replacing(" 0 0 2 0 1 A", " 0 0 2 1 1 A"), unreadable},
+    {"segment class version 1", replacing("  0 0 1 B", "  0 1 1 B"), unreadable},
     {"start point optional version 2", replacing("0 1 0 1 0 15 165 0 10", "0 1 0 2 0 15 165 0 10"),
-     unreadable, Held::Dropped},
+     unreadable},
     {"start point pointer version 2", replacing("1 0 1 0 1 15 165 0 21", "1 0 1 0 2 15 165 0 21"),
-     unreadable, Held::Dropped},
-    {"bytes after the archive", appending("0"), unreadable, Held::Dropped},
-    {"segment count lowered", replacing(" 0 0 2 0 1 A", " 0 0 1 0 1 A"), unreadable, Held::Dropped},
+     unreadable},
+    {"bytes after the archive", appending("0"), unreadable},
+    {"segment count lowered", replacing(" 0 0 2 0 1 A", " 0 0 1 0 1 A"), unreadable},
 };
 
 struct Edit {
@@ -125,7 +113,6 @@ protected:
         if (holdingSample) {
             loading->setToolPath(sampleToolPath());
         }
-        ToolPath* before = loading->getToolPath();
         bytes = crafted.bytes(goldenStream());
         setStream(bytes);
         changes.clear();
@@ -142,12 +129,11 @@ protected:
         EXPECT_EQ(loading->storedToolPathUnreadable(), unreadable);
         if (!unreadable) {
             EXPECT_EQ(changes, std::vector<ToolPath*>{loading->getToolPath()});
-        } else if (crafted.held == Held::Kept) {
-            EXPECT_EQ(loading->getToolPath(), before);
-            EXPECT_TRUE(changes.empty());
         } else {
+            // As a document first opened over the stream, whatever it held before.
             EXPECT_EQ(loading->getToolPath(), nullptr);
-            EXPECT_EQ(changes, std::vector<ToolPath*>{nullptr});
+            EXPECT_EQ(changes,
+                      holdingSample ? std::vector<ToolPath*>{nullptr} : std::vector<ToolPath*>{});
         }
         EXPECT_EQ(stream(), bytes);
         EXPECT_EQ(requests(), releases());
@@ -249,15 +235,29 @@ TEST_F(UnreadableStreamTest, LaterLoadOfAReadableStreamEndsTheKeeping) {
     EXPECT_EQ(stream(), emptyStream);
 }
 
-TEST_F(UnreadableStreamTest, HeldToolPathThatCannotBeStoredStillFailsTheSave) {
+TEST_F(UnreadableStreamTest, ToolPathThatCannotBeStoredFailsTheSaveAndKeepsTheStream) {
     Document loading{CComPtr<SldWorks::IModelDoc2>(hostDocument)};
-    ToolPath broken = sampleToolPath();
-    broken.setCoordinateSystem(std::shared_ptr<SolidWorksImplementation::CoordinateSystem>());
-    loading.setToolPath(broken);
     const std::string newer = versionHeader(1) + goldenStream().substr(28);
     setStream(newer);
     ASSERT_EQ(loading.loadToolPath(), LoadOutcome::Unreadable);
-    EXPECT_TRUE(loading.storedToolPathUnreadable());
+    ToolPath broken = sampleToolPath();
+    broken.setCoordinateSystem(std::shared_ptr<SolidWorksImplementation::CoordinateSystem>());
+    loading.setToolPath(broken);
     EXPECT_THROW(loading.saveToolPath(), Utils::IncorrectUsage);
     EXPECT_EQ(stream(), newer);
+}
+
+// Any finite tolerance above 0 is read, and saved again as it was stored.
+TEST_F(UnreadableStreamTest, FineTolerancesAreReadAndSavedBackByteForByte) {
+    for (const char* tolerance : {"9.99999999999999912e-06", "9.99999999999999955e-08",
+                                  "1.00000000000000003e-300", "4.94065645841246544e-324"}) {
+        SCOPED_TRACE(tolerance);
+        const CraftedStream fine{tolerance, replacing("1.00000000000000008e-05", tolerance),
+                                 LoadOutcome::Loaded};
+        const std::unique_ptr<Document> loading = loaded(fine, true);
+        ASSERT_NE(loading->getToolPath(), nullptr);
+        EXPECT_EQ(loading->getToolPath()->getTolerance(), std::strtod(tolerance, nullptr));
+        loading->saveToolPath();
+        EXPECT_EQ(stream(), bytes);
+    }
 }

@@ -98,6 +98,8 @@ public:
     HRESULT put_FeatureManagerSplitterPosition(double Position) override {
         return host->put_FeatureManagerSplitterPosition(Position);
     }
+    HRESULT SetSaveFlag() override { return host->SetSaveFlag(); }
+    HRESULT GetSaveFlag(VARIANT_BOOL* retval) override { return host->GetSaveFlag(retval); }
 
 private:
     CComPtr<SldWorks::IModelDoc2> host;

@@ -3,6 +3,7 @@
 
 #include "ui/AddToolPathController.h"
 #include "ui/ModifyToolPathController.h"
+#include "utils/StringConvertion.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,44 @@ TEST_F(ToolPathPage, ModifyingRefusesAnotherItemsNameAndKeepsTheToolPathsOwn) {
     EXPECT_EQ(hostPage().pressOK(), S_OK);
     EXPECT_EQ(document.getToolPath()->getNameString(), "Renamed");
     EXPECT_EQ(tree.names(), QStringList{"Renamed"});
+}
+
+// The toolpath's name is in every file of the export: its own, and each segment's after it.
+TEST_F(ToolPathPage, ModifyingRefusesANameThatCannotNameTheExportsFilesSayingWhy) {
+    addToolPathWithCoordinateSystem();
+    const std::string longName(240, 'S');
+    document.getToolPath()->addSegment(
+        ToolPathModel::Segment(longName, 0.05, false, true,
+                               std::shared_ptr<SolidWorksImplementation::SketchItem>(
+                                   document.createSketch(hostDocument->object({10}))),
+                               boost::none));
+    tree.makeCurrent(tree.item(0));
+    ASSERT_EQ(show(modifying()), S_OK);
+    const struct {
+        std::u16string typed;
+        std::u16string reason;
+    } refused[] = {
+        {u"Tool|path", u"The name holds the character '|', which cannot stand in a file name."},
+        {toWString(longName),
+         u"The name \"" + toWString(longName) + u"\" is already taken by a segment."},
+        {std::u16string(253, u't'), u"With this name the file name would be 256 bytes long; a "
+                                    u"file name takes at most 255 bytes."},
+        {u"Toolpath 234", u"With this name the file name of the segment " + toWString(longName) +
+                              u" would be 256 bytes long; a file name takes at most 255 bytes."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(toUtf8(c.typed));
+        EXPECT_EQ(hostPage().typeText(name, c.typed), S_OK);
+        EXPECT_EQ(hostControl(name).backgroundColor(), invalidLook);
+        EXPECT_EQ(hostPage().pressOK(), S_FALSE);
+        EXPECT_EQ(hostPage().message().text,
+                  u"Toolpath element can not be saved before all errors are corrected. " +
+                      c.reason);
+    }
+    // Toolpath + "_" + 240 bytes + ".nc": 255 bytes, the most a file name takes.
+    EXPECT_EQ(hostPage().typeText(name, u"Toolpath 23"), S_OK);
+    EXPECT_EQ(hostPage().pressOK(), S_OK);
+    EXPECT_EQ(document.getToolPath()->getNameString(), "Toolpath 23");
 }
 
 TEST_F(ToolPathPage, ModifyingShowsTheCoordinateSystemSelectedAndKeepsItOnConfirming) {

@@ -7,11 +7,15 @@
 #include "utils/DocumentWrappers.h"
 #include "utils/Exceptions.h"
 #include "utils/Failed.h"
+#include "utils/StringConvertion.h"
 
 #include <atl/AtlThrow.h>
 #include <atl/ComObject.h>
 #include <sldworks/Constants.h>
+#include <win/MessageBox.h>
 
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace {
@@ -43,11 +47,25 @@ void DocumentEventHandler::store(CComPtr<SldWorks::IModelDoc2> eventSource,
     closeCallback = std::move(closed);
 }
 
-// The host learns nothing of a failure but a save that did not happen.
+// The host learns nothing of a failure but a save that did not happen; the user is told what
+// failed, and the document stays modified so that the toolpath is not taken for saved.
 HRESULT DocumentEventHandler::onSaveToStorageNotify() {
-    return answerHostOr(S_FALSE, [&] {
+    std::string failure;
+    try {
         model->saveToolPath();
         return S_OK;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "an unexpected failure";
+    }
+    return answerHostOr(S_FALSE, [&] {
+        model->markModified();
+        MessageBoxW(
+            model->ownerWindow(),
+            toWString("The toolpath could not be saved into the document: " + failure).c_str(),
+            u"Error", MB_OK);
+        return S_FALSE;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "addin/GCodeGenerator.h"
 
 #include "addin/EntryPointAnswer.h"
+#include "toolPathModel/FileNameRule.h"
 #include "toolPathModel/ToolPath.h"
 #include "toolPathModel/ValidityStatus.h"
 #include "toolPathModel/gcode/ProgramBuilding.h"
@@ -43,6 +44,27 @@ com::WString exportedText(const std::vector<std::string>& withoutPath) {
         names += (names.empty() ? "" : ", ") + name;
     }
     return toWString("Toolpath exported. Segments without a path were left out: " + names + ".");
+}
+
+// "Error saving to file." and, where the failure says it, why.
+com::WString savingFailedText(const std::string& reason) {
+    const std::string failed = "Error saving to file.";
+    return toWString(reason.empty() ? failed : failed + " " + reason);
+}
+
+// Refuses, before anything is built or written, an item whose name cannot stand in the name of
+// its file: a document may hold names from before the pages checked them.
+void checkFileName(const char* item, const std::string& name, const std::string& baseName) {
+    if (const std::string problem = ToolPathModel::fileNameCharacterProblem(name);
+        !problem.empty()) {
+        throw Utils::Failed("The name of the " + std::string(item) + " " + name + " " + problem +
+                            ".");
+    }
+    if (const std::string problem = ToolPathModel::fileNameLengthProblem(baseName);
+        !problem.empty()) {
+        throw Utils::Failed("The file name of the " + std::string(item) + " " + name + " " +
+                            problem + ".");
+    }
 }
 
 } // namespace
@@ -129,8 +151,12 @@ HRESULT GCodeGenerator::exportWith(Writer writer) {
         showMessage(model.getHwnd(),
                     toWString(std::string("Nothing was exported. ") + refused.what()).c_str(),
                     u"Error");
+    } catch (const ProgramFileFailed& failed) {
+        showMessage(model.getHwnd(), savingFailedText(failed.reason()).c_str(), u"Error");
+    } catch (const std::exception& failed) {
+        showMessage(model.getHwnd(), savingFailedText(failed.what()).c_str(), u"Error");
     } catch (...) {
-        showMessage(model.getHwnd(), u"Error saving to file.", u"Error");
+        showMessage(model.getHwnd(), savingFailedText({}).c_str(), u"Error");
     }
     return S_OK;
 }
@@ -161,6 +187,7 @@ std::string GCodeGenerator::pickFolder(HWND owner) {
 std::vector<std::string>
 GCodeGenerator::writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
                                       const std::string& folder) {
+    checkFileName("toolpath", toolPath.getNameString(), toolPath.getNameString());
     std::vector<std::string> withoutPath;
     buildToolPathProgram(toolPath, &withoutPath).writeToFile(folder);
     return withoutPath;
@@ -169,6 +196,12 @@ GCodeGenerator::writeToolPathToFolder(const ToolPathModel::ToolPath& toolPath,
 std::vector<std::string>
 GCodeGenerator::writeSegmentsToFolder(const ToolPathModel::ToolPath& toolPath,
                                       const std::string& folder) {
+    const std::string& toolPathName = toolPath.getNameString();
+    checkFileName("toolpath", toolPathName, toolPathName);
+    for (const ToolPathModel::Segment& segment : toolPath.getSegments()) {
+        checkFileName("segment", segment.getName(),
+                      ToolPathModel::segmentFileBaseName(toolPathName, segment.getName()));
+    }
     std::vector<std::string> withoutPath;
     // Everything is built before the first file is written, and written all or nothing.
     const std::vector<GCodeProgram> programs = buildSegmentPrograms(toolPath, &withoutPath);

@@ -12,6 +12,7 @@
 
 #include <atl/AtlThrow.h>
 #include <atl/ComObject.h>
+#include <win/MessageBox.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -112,9 +113,27 @@ void GCodeGenerator::connectSteps(IDispatch* host, LONG addinCookie) {
 }
 
 void GCodeGenerator::disconnect() {
+    tellLostChanges();
     SldAppWrapper::reset();
-    disconnectSwEvents();
+    // A refused unadvise must not keep the projects, the command manager and the application:
+    // they would hold the host, and every later connect would fail on them.
+    try {
+        disconnectSwEvents();
+    } catch (const std::exception&) {
+    }
     takeDown();
+}
+
+void GCodeGenerator::tellLostChanges() {
+    for (const auto& entry : projects) {
+        const SolidWorksImplementation::Document& model = entry.second.getModel();
+        if (model.hasUnsavedChanges()) {
+            MessageBoxW(model.ownerWindow(),
+                        u"The add-in was disconnected: the toolpath changes not saved in this "
+                        u"document are lost.",
+                        u"Warning", MB_OK);
+        }
+    }
 }
 
 void GCodeGenerator::takeDown() {

@@ -94,7 +94,10 @@ public:
 private:
     void connect(IDispatch* application, LONG cookie);
     void connectSteps(IDispatch* application, LONG cookie);
+    // Every step runs, whichever failed before it.
     void disconnect();
+    // One box for each document whose toolpath changes were not saved, owned by its window.
+    void tellLostChanges();
     // Undoes what a connect made, last first: the flyout and its icon files, the projects, the
     // command manager and the application pointer. The command tabs stay, as at disconnect.
     void takeDown();

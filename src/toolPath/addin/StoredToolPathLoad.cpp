@@ -5,13 +5,7 @@
 namespace {
 
 void tellUnreadable(SolidWorksImplementation::Document& model) {
-    HWND owner = nullptr;
-    try {
-        owner = model.getHwnd();
-    } catch (...) {
-        // A document without a view still gets the box, owned by no window.
-    }
-    MessageBoxW(owner,
+    MessageBoxW(model.ownerWindow(),
                 u"The toolpath stored in this document could not be read. It is kept unchanged "
                 u"in the document until you create a new toolpath.",
                 u"Warning", MB_OK);

@@ -67,9 +67,11 @@ void ToolPathCallBacks::removeItem(const char* itemName) {
     const std::string name(itemName);
     if (ToolPathModel::ToolPath* toolPath = model->getToolPath()) {
         if (name == toolPath->getNameString()) {
+            // Marked first: telling the tree may fail once the toolpath has gone.
+            model->markModified();
             model->removeToolPath();
-        } else {
-            toolPath->removeSegment(name);
+        } else if (toolPath->removeSegment(name)) {
+            model->markModified();
         }
     }
     comsupport::invokeMethod(control, ToolPathTreeDispatchId::removeItemFromTree);

@@ -8,6 +8,7 @@
 #include "swImplementation/ThirdPartyStorageSource.h"
 #include "swImplementation/ToolPathSerialization.h"
 #include "utils/DocumentWrappers.h"
+#include "utils/Failed.h"
 #include "utils/ManipulatorWrappers.h"
 #include "utils/SelectionWrappers.h"
 #include "utils/ThrowIfFailed.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <ios>
 #include <sstream>
 #include <utility>
 
@@ -90,32 +92,33 @@ void Document::notifyToolPathUpdated() {
 
 LoadOutcome Document::loadToolPath() {
     const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
-    bool toolPathDropped = false;
-    bool read = false;
+    // What the user changed is gone with whatever the load finds.
+    unsavedChanges = false;
+    LoadOutcome outcome = LoadOutcome::Unreadable;
+    std::unique_ptr<ToolPathModel::ToolPath> read;
     std::int64_t version = 0;
     try {
         auto stream = std::make_unique<SourceStream>(document, toolPathStorageName);
         if (stream->peek() == std::char_traits<char>::eof()) {
-            toolPathAtUnreadableLoad.reset();
-            return LoadOutcome::NothingStored;
-        }
-        version = readDocumentVersion(*stream);
-        // A newer format is left unread.
-        if (version <= 0) {
-            Utils::SolidworksIArchive archive(*stream, 0);
-            archive.document = this;
-            toolPath.reset();
-            toolPathDropped = true;
-            toolPath = readToolPath(archive);
-            read = true;
+            outcome = LoadOutcome::NothingStored;
+        } else {
+            version = readDocumentVersion(*stream);
+            // A newer format is left unread.
+            if (version <= 0) {
+                Utils::SolidworksIArchive archive(*stream, 0);
+                archive.document = this;
+                read = readToolPath(archive);
+                outcome = LoadOutcome::Loaded;
+            }
         }
     } catch (const std::exception&) {
-        // Every failure to read is the unreadable outcome below.
+        // Every failure to read is the unreadable outcome.
     }
-    if (!read) {
-        rememberUnreadableLoad(toolPathDropped);
-        return LoadOutcome::Unreadable;
+    if (outcome != LoadOutcome::Loaded) {
+        dropForUnloadedStream(outcome);
+        return outcome;
     }
+    toolPath = std::move(read);
     toolPathAtUnreadableLoad.reset();
     try {
         if (onToolPathChanged) {
@@ -125,15 +128,21 @@ LoadOutcome Document::loadToolPath() {
     } catch (const std::exception&) {
         // The toolpath was read and stays held; whoever failed to take it reports that itself.
     }
-    return LoadOutcome::Loaded;
+    return outcome;
 }
 
-void Document::rememberUnreadableLoad(bool toolPathDropped) {
-    try {
-        toolPathAtUnreadableLoad = storedBytes(toolPath.get(), *this);
-    } catch (const std::exception&) {
-        // A toolpath that cannot be stored matches no save, which then fails as it would.
-        toolPathAtUnreadableLoad.emplace();
+void Document::dropForUnloadedStream(LoadOutcome outcome) {
+    const bool toolPathDropped = toolPath != nullptr;
+    toolPath.reset();
+    if (outcome == LoadOutcome::Unreadable) {
+        try {
+            toolPathAtUnreadableLoad = storedBytes(nullptr, *this);
+        } catch (const std::exception&) {
+            // A stream that cannot be compared with is kept by no save.
+            toolPathAtUnreadableLoad.emplace();
+        }
+    } else {
+        toolPathAtUnreadableLoad.reset();
     }
     // Whoever shows the toolpath must not read the deleted one any longer.
     if (toolPathDropped && onToolPathChanged) {
@@ -148,14 +157,46 @@ void Document::saveToolPath() {
     const gsl::not_null<SldWorks::IModelDoc2*> document = checkedModelDoc();
     const std::string bytes = storedBytes(toolPath.get(), *this);
     if (bytes == toolPathAtUnreadableLoad) {
+        unsavedChanges = false;
         return;
     }
     storageVersion = 0;
     auto stream = std::make_unique<SinkStream>(document, toolPathStorageName);
     stream->exceptions(std::ios::badbit | std::ios::failbit);
-    stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream->flush();
+    try {
+        stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        stream->flush();
+    } catch (const std::ios_base::failure&) {
+        // The stream's own text says nothing of what failed.
+        throw Utils::Failed("The document's storage did not take the toolpath's bytes.");
+    }
     toolPathAtUnreadableLoad.reset();
+    unsavedChanges = false;
+}
+
+void Document::markModified() noexcept {
+    unsavedChanges = true;
+    if (modelDoc) {
+        // A host that does not take the mark only cannot remind the user to save.
+        modelDoc->SetSaveFlag();
+    }
+}
+
+bool Document::hasUnsavedChanges() const noexcept {
+    if (!unsavedChanges || !modelDoc) {
+        return false;
+    }
+    VARIANT_BOOL modified = VARIANT_TRUE;
+    // The host clears its flag when the document is saved, closed or read again.
+    return modelDoc->GetSaveFlag(&modified) != S_OK || modified != VARIANT_FALSE;
+}
+
+HWND Document::ownerWindow() const noexcept {
+    try {
+        return getHwnd();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 gsl::not_null<std::shared_ptr<CoordinateSystem>>

@@ -25,7 +25,7 @@ namespace SolidWorksImplementation {
 
 // What a load found in the document's stream.
 enum class LoadOutcome {
-    // No stream, or an empty one: nothing changed.
+    // No stream, or an empty one: the document holds no toolpath.
     NothingStored,
     // The stream was read: the toolpath it holds, or none, is the held one now.
     Loaded,
@@ -64,9 +64,10 @@ public:
     void notifyToolPathUpdated();
 
     // Reads the toolpath stored in the document, its handles unresolved. Failures throw nothing
-    // and give Unreadable; once reading the toolpath has begun, the previous toolpath is gone
-    // whatever the outcome, and a load that fails from there reports the removal. A failing
-    // callback does not change the outcome.
+    // and give Unreadable. A load that finds no toolpath to read, unreadable or none stored,
+    // leaves the document without one, as a document first opened over that stream would be,
+    // and reports the removal when it held one. A failing callback does not change the
+    // outcome.
     LoadOutcome loadToolPath();
     // True from a load that gave Unreadable until a save stores the user's toolpath over that
     // stream, setToolPath or removeToolPath is called, or a later load finds the stream readable
@@ -74,10 +75,16 @@ public:
     bool storedToolPathUnreadable() const { return toolPathAtUnreadableLoad.has_value(); }
     // Stores the held toolpath, or none. After an unreadable load the stream is left untouched
     // as long as the held toolpath would be stored exactly as it was at that load, so that only
-    // what the user made or changed replaces it. The document's stream is replaced only once the
-    // whole toolpath was written, so a failed save keeps what was stored before; the failure
-    // leaves the call. A number that is not finite throws Utils::IncorrectUsage.
+    // what the user made or changed replaces it. The toolpath is written out whole before the
+    // storage is requested, so a toolpath that cannot be stored keeps what was stored before;
+    // every failure leaves the call. A number that is not finite, or a tolerance not above 0,
+    // throws Utils::IncorrectUsage; a write the storage refuses throws Utils::Failed.
     void saveToolPath();
+    // Marks the document modified, in the host too (SetSaveFlag): the user changed the toolpath.
+    void markModified() noexcept;
+    // True from markModified until a save stores the toolpath or a load replaces it, as long as
+    // the host still counts the document modified (GetSaveFlag).
+    bool hasUnsavedChanges() const noexcept;
     // The format version of the last successful load; 0 after a save that wrote the stream.
     std::int64_t getStorageVersion() const { return storageVersion; }
 
@@ -97,6 +104,8 @@ public:
     gsl::not_null<CComPtr<SldWorks::IModelView>> getModelView() const;
     // The window of the document's active view, which owns the message boxes and dialogs.
     HWND getHwnd() const;
+    // The same, or null when the document has no view: a box is still shown then.
+    HWND ownerWindow() const noexcept;
     // The selected objects that carry the mark, in selection order.
     std::vector<gsl::not_null<CComPtr<IDispatch>>> getSelectedObject(std::int32_t mark) const;
     // -1 clears the whole selection; any other mark deselects only the components of the
@@ -106,8 +115,9 @@ public:
 
 private:
     gsl::not_null<SldWorks::IModelDoc2*> checkedModelDoc() const;
-    // Takes the held toolpath's stored form, and reports the removal when the load dropped it.
-    void rememberUnreadableLoad(bool toolPathDropped);
+    // Drops the held toolpath after a load that read none, remembers the stored form of no
+    // toolpath when the stream was unreadable, and reports the removal.
+    void dropForUnloadedStream(LoadOutcome outcome);
 
     // Counted for the object's life: the handles it makes hold the plain pointer.
     CComPtr<SldWorks::IModelDoc2> modelDoc;
@@ -117,6 +127,7 @@ private:
     // The held toolpath as a save would have stored it when a load found the stream unreadable;
     // the controllers edit the held toolpath in place, so a save compares against this.
     std::optional<std::string> toolPathAtUnreadableLoad;
+    bool unsavedChanges = false;
     std::function<void(ToolPathModel::ToolPath*)> onToolPathChanged;
     std::function<void()> onToolPathUpdated;
 };

@@ -33,9 +33,6 @@ using Utils::SolidworksOArchive;
 
 namespace {
 
-// The pages accept no smaller tolerance, and a smaller one would tessellate without bound.
-constexpr double smallestTolerance = 1e-5;
-
 CadAbstractionLayer::IDocument& documentOf(const SolidworksIArchive& archive) {
     return *gsl::not_null<CadAbstractionLayer::IDocument*>(archive.document);
 }
@@ -174,6 +171,11 @@ void save_construct_data(SolidworksOArchive& archive, const ToolPath* toolPath,
         throw Utils::IncorrectUsage("Toolpath numbers must be finite. Some code upstream creates "
                                     "toolpath incorrectly.");
     }
+    // What the reader refuses is not written.
+    if (!(tolerance > 0.0)) {
+        throw Utils::IncorrectUsage("Toolpath tolerance must be above 0. Some code upstream "
+                                    "creates toolpath incorrectly.");
+    }
     ToolPathModel::OptionalCoordinateSystem coordinateSystem;
     if (toolPath->hasCoordinateSystem()) {
         coordinateSystem = toolPath->getCoordinateSystem();
@@ -200,9 +202,11 @@ void load_construct_data(SolidworksIArchive& archive, ToolPath* toolPath,
         std::vector<Segment> segments;
         archive >> name >> retractHeight >> clearanceHeight >> tcpSpeed >> toolHeight >>
             freeMovementSpeed >> tolerance >> coordinateSystem >> segments;
-        // Text that is no finite number does not read as a double at all.
-        if (tolerance < smallestTolerance) {
-            throw Utils::Failed("The stored tolerance is below the smallest a toolpath may have.");
+        // Text that is no finite number does not read as a double at all. A tolerance of 0 or
+        // below would tessellate without end; a fine one is bounded by the tessellation's point
+        // limit.
+        if (!(tolerance > 0.0)) {
+            throw Utils::Failed("The stored tolerance is not above 0.");
         }
         ::new (toolPath) ToolPath(withPairedSurrogates(name), clearanceHeight, retractHeight,
                                   tcpSpeed, toolHeight, freeMovementSpeed, tolerance,

@@ -5,6 +5,7 @@
 #include "ui/HelpAddress.h"
 #include "ui/PageTexts.h"
 #include "utils/Exceptions.h"
+#include "utils/StringConvertion.h"
 #include "utils/ThrowIfFailed.h"
 
 #include <atl/ComBSTR.h>
@@ -100,11 +101,13 @@ void PropertyPageHandler::showMessage(BSTR caption, BSTR text) {
                   "Failed to display message in the Property Page.");
 }
 
-void PropertyPageHandler::updateMessage() {
+void PropertyPageHandler::updateMessage(const std::string& reason) {
     if (validator.combinedStatus() == CadAbstractionLayer::ValidityStatus::Valid) {
         showMessage(nullptr, nullptr);
-    } else {
+    } else if (reason.empty()) {
         showMessage(errorCaption, errorsNotCorrectedText);
+    } else {
+        showMessage(errorCaption, toBSTR(toUtf8(errorsNotCorrectedText) + " " + reason));
     }
 }
 

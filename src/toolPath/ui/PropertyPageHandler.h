@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -127,8 +128,9 @@ protected:
 
     // Empty caption and text hide the message area.
     void showMessage(BSTR caption, BSTR text);
-    // Hides the message while every rule is valid, else shows the errors-not-corrected one.
-    void updateMessage();
+    // Hides the message while every rule is valid, else shows the errors-not-corrected one,
+    // followed by the reason when one is given.
+    void updateMessage(const std::string& reason = {});
 
 private:
     // Moves the next row below the extent.

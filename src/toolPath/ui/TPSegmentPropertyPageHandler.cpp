@@ -4,6 +4,7 @@
 #include "swImplementation/SelectOptions.h"
 #include "swImplementation/SelectionMarks.h"
 #include "ui/DirectionState.h"
+#include "ui/NameRule.h"
 #include "ui/PageTexts.h"
 #include "ui/SegmentPathCheck.h"
 #include "ui/TravelDirection.h"
@@ -153,10 +154,13 @@ bool TPSegmentPropertyPageHandler::acceptStartPoint(gsl::not_null<CComPtr<IDispa
         showMessage(errorCaption, pointErrorText);
         return false;
     }
-    if (!yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
-                    flipTravelDirectionBox->getValue())) {
+    const CComBSTR refusal = pathRefusal([&] {
+        return yieldsPath(*pageDocument(), sketches.front(), candidate.get(),
+                          flipTravelDirectionBox->getValue());
+    });
+    if (refusal.Length() != 0) {
         directionState() = previous;
-        showMessage(errorCaption, noPathText);
+        showMessage(errorCaption, refusal);
         return false;
     }
     createDirectionArrow();
@@ -168,11 +172,14 @@ ValidityStatus TPSegmentPropertyPageHandler::validateName(IDataSource&) {
     if (!controller) {
         return ValidityStatus::Valid;
     }
+    nameProblem.clear();
     const std::string name = nameBox->value();
     if (name.empty()) {
         return ValidityStatus::Invalid;
     }
-    return controller->isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
+    nameProblem =
+        segmentNameProblem(name, !controller->isNameValid(name), pageDocument()->getToolPath());
+    return nameProblem.empty() ? ValidityStatus::Valid : ValidityStatus::Invalid;
 }
 
 ValidityStatus TPSegmentPropertyPageHandler::validateSketch(IDataSource&) {
@@ -209,8 +216,10 @@ ValidityStatus TPSegmentPropertyPageHandler::validateStartPoint(IDataSource&) {
 }
 
 void TPSegmentPropertyPageHandler::flipChanged(bool flip) {
-    if (flip != acceptedFlip && !choiceYieldsPath(flip)) {
-        showMessage(errorCaption, noPathText);
+    const CComBSTR refusal =
+        flip == acceptedFlip ? CComBSTR() : pathRefusal([&] { return choiceYieldsPath(flip); });
+    if (refusal.Length() != 0) {
+        showMessage(errorCaption, refusal);
         // Comes back here with the accepted state, which redraws its arrow.
         flipTravelDirectionBox->setValue(acceptedFlip);
         return;
@@ -251,11 +260,13 @@ bool TPSegmentPropertyPageHandler::collectValues() {
     }
     validator.validateAll();
     if (validator.combinedStatus() != ValidityStatus::Valid) {
-        updateMessage();
+        updateMessage(nameProblem);
         return false;
     }
-    if (!choiceYieldsPath(flipTravelDirectionBox->getValue())) {
-        showMessage(errorCaption, noPathText);
+    const CComBSTR refusal =
+        pathRefusal([&] { return choiceYieldsPath(flipTravelDirectionBox->getValue()); });
+    if (refusal.Length() != 0) {
+        showMessage(errorCaption, refusal);
         return false;
     }
     SegmentValues collected;
@@ -338,6 +349,17 @@ bool TPSegmentPropertyPageHandler::choiceYieldsPath(bool flip) const {
     const auto points = startPointBox->selection();
     return yieldsPath(*pageDocument(), sketches.front(),
                       points.empty() ? CComPtr<IDispatch>() : points.front(), flip);
+}
+
+CComBSTR TPSegmentPropertyPageHandler::pathRefusal(const std::function<bool()>& yieldsPath) {
+    try {
+        return yieldsPath() ? CComBSTR() : CComBSTR(noPathText);
+    } catch (const std::exception& failed) {
+        // Such as a curve that needs more points than the host gives at the toolpath's
+        // tolerance.
+        return toBSTR(std::string("The path of this segment could not be computed: ") +
+                      failed.what());
+    }
 }
 
 void TPSegmentPropertyPageHandler::showTcpSpeedUnlessShared() {

@@ -21,6 +21,7 @@
 
 #include <gsl/gsl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,7 +51,9 @@ public:
     bool acceptStartPoint(gsl::not_null<CComPtr<IDispatch>> candidate);
 
     // Each rule is Valid while no controller is set.
-    // An empty name is Invalid; otherwise the controller decides. Blanks are not trimmed.
+    // An empty name is Invalid; so is one the controller refuses, one holding a character a
+    // file name cannot hold, or one that makes the segment's file name too long, whose reason
+    // the message area shows at a confirming close. Blanks are not trimmed.
     CadAbstractionLayer::ValidityStatus validateName(IDataSource& source);
     // A chosen 2D sketch of exactly one contour.
     CadAbstractionLayer::ValidityStatus validateSketch(IDataSource& source);
@@ -68,7 +71,8 @@ public:
     void createDirectionArrow();
 
     // Keeps the values when the segment being changed is still there, every rule passes and
-    // the segment has a path; otherwise shows why and keeps the page open.
+    // the segment has a path; otherwise shows why and keeps the page open, also when the path
+    // cannot be computed.
     bool collectValues() override;
     // Disables the tree, shows the controller's initial values and selects the segment's
     // sketch and start point (a new segment: none), shows the stored start point's arrow, then
@@ -86,6 +90,9 @@ private:
     // The chosen sketch and start point with this flip give the segment a path; true while no
     // sketch is chosen.
     bool choiceYieldsPath(bool flip) const;
+    // What the message area says of a choice without a path, or whose path cannot be
+    // computed; empty when YIELDSPATH answers true.
+    static CComBSTR pathRefusal(const std::function<bool()>& yieldsPath);
 
     std::unique_ptr<TextEdit> nameBox;
     std::unique_ptr<SelectionBox> sketchBox;
@@ -98,6 +105,8 @@ private:
     std::optional<int> nameRuleId;
     std::optional<int> sketchRuleId;
     std::optional<int> startPointRuleId;
+    // Why the name rule last refused the name; empty when it took it or refused it unsaid.
+    std::string nameProblem;
     // The message area shows why a sketch was refused; the next accepted sketch clears it.
     bool sketchRefusalShown = false;
     // The Flip state last accepted; a change back to it is not checked again.

@@ -3,6 +3,7 @@
 #include "swImplementation/Document.h"
 #include "swImplementation/SelectOptions.h"
 #include "swImplementation/SelectionMarks.h"
+#include "ui/NameRule.h"
 #include "utils/Exceptions.h"
 
 #include <atl/ComBSTR.h>
@@ -76,11 +77,14 @@ void ToolPathPropertyPageHandler::createControls(SldWorks::IPropertyManagerPage2
 
 ValidityStatus ToolPathPropertyPageHandler::validateName(const TextEdit& box,
                                                          const IToolPathController& controller) {
+    nameProblem.clear();
     const std::string name = box.value();
     if (name.empty()) {
         return ValidityStatus::Invalid;
     }
-    return controller.isNameValid(name) ? ValidityStatus::Valid : ValidityStatus::Invalid;
+    nameProblem =
+        toolPathNameProblem(name, !controller.isNameValid(name), pageDocument()->getToolPath());
+    return nameProblem.empty() ? ValidityStatus::Valid : ValidityStatus::Invalid;
 }
 
 bool ToolPathPropertyPageHandler::collectValues() {
@@ -89,7 +93,7 @@ bool ToolPathPropertyPageHandler::collectValues() {
     }
     validator.validateAll();
     if (validator.combinedStatus() == ValidityStatus::Invalid) {
-        updateMessage();
+        updateMessage(nameProblem);
         return false;
     }
     ToolPathValues collected;

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace SolidWorksImplementation {
 class Document;
@@ -32,9 +33,11 @@ public:
     void createControls(SldWorks::IPropertyManagerPage2* hostPage,
                         SolidWorksImplementation::Document* document);
 
-    // An empty name is Invalid; otherwise the controller decides. Blanks are not trimmed.
-    static CadAbstractionLayer::ValidityStatus validateName(const TextEdit& box,
-                                                            const IToolPathController& controller);
+    // An empty name is Invalid; so is one the controller refuses, one holding a character a
+    // file name cannot hold, or one that makes a file name of the export too long, whose
+    // reason the message area shows at a confirming close. Blanks are not trimmed.
+    CadAbstractionLayer::ValidityStatus validateName(const TextEdit& box,
+                                                     const IToolPathController& controller);
 
     // Keeps the values when the toolpath being changed is still there and every rule passes;
     // otherwise shows why and keeps the page open.
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<NumberBox> freeMovementSpeedBox;
     std::optional<ToolPathValues> values;
     std::optional<int> nameRuleId;
+    // Why the name rule last refused the name; empty when it took it or refused it unsaid.
+    std::string nameProblem;
 };
 
 } // namespace Ui::Details

@@ -270,6 +270,31 @@ TEST_F(PropertyPageTest, UserInputChangesTheControlBeforeTheHandlerHearsOfIt) {
     EXPECT_EQ(page.typeText(1, u"not a text box"), E_INVALIDARG);
 }
 
+// Within the range SetRange gave, its limits included only when it said inclusive; a number
+// outside leaves the box as it was and calls nothing.
+TEST_F(PropertyPageTest, ANumberBoxTakesOnlyNumbersWithinTheRangeItWasGiven) {
+    PropertyPage& page = makePage(handler);
+    PageControl& number = add(page, 2, swControlType_Numberbox);
+    show(page);
+    EXPECT_EQ(page.enterNumber(2, -1e300), S_OK) << "any number before a range is given";
+    ASSERT_EQ(number.SetRange(3, 1e-5, 1e6, 0.01, VARIANT_TRUE), S_OK);
+    ASSERT_EQ(page.enterNumber(2, 0.5), S_OK);
+    handler.calls.clear();
+
+    for (const double outside : {9.99e-6, 0.0, -1.0, 1000000.5}) {
+        EXPECT_EQ(page.enterNumber(2, outside), E_INVALIDARG) << outside;
+    }
+    EXPECT_EQ(number.value(), 0.5);
+    EXPECT_TRUE(handler.calls.empty());
+    EXPECT_EQ(page.enterNumber(2, 1e-5), S_OK);
+    EXPECT_EQ(page.enterNumber(2, 1e6), S_OK);
+
+    ASSERT_EQ(number.SetRange(3, 1e-5, 1e6, 0.01, VARIANT_FALSE), S_OK);
+    EXPECT_EQ(page.enterNumber(2, 1e6), E_INVALIDARG);
+    EXPECT_EQ(page.enterNumber(2, 1e-5), E_INVALIDARG);
+    EXPECT_EQ(number.value(), 1e6);
+}
+
 TEST_F(PropertyPageTest, APickPassesTheFiltersAndTheHandlerBeforeItEntersTheBoxAndDocument) {
     PropertyPage& page = makePage(handler);
     PageControl& box = addBox(page, 0, 64, {swSelSKETCHES});

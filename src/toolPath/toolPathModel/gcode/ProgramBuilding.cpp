@@ -1,5 +1,6 @@
 #include "toolPathModel/gcode/ProgramBuilding.h"
 
+#include "toolPathModel/FileNameRule.h"
 #include "toolPathModel/SegmentPath.h"
 #include "toolPathModel/ToolPath.h"
 
@@ -21,12 +22,23 @@ bool isValidFeed(double metresPerSecond) {
 std::vector<PathPoint> checkedPath(const ToolPathModel::ToolPath& toolPath,
                                    const ToolPathModel::Segment& segment, double speed,
                                    std::vector<std::string>* withoutPath) {
-    std::vector<PathPoint> points = tessellateSegment(segment, toolPath);
+    std::vector<PathPoint> points;
+    try {
+        points = tessellateSegment(segment, toolPath);
+    } catch (const std::exception& failed) {
+        throw SegmentPathFailed("The path of the segment " + segment.getName() +
+                                " could not be computed: " + failed.what());
+    }
     if (points.empty()) {
         if (withoutPath != nullptr) {
             withoutPath->push_back(segment.getName());
         }
         return points;
+    }
+    if (!isValidFeed(speed) && segment.getUseSharedTcpSpeed()) {
+        throw InvalidFeed("The toolpath " + toolPath.getNameString() +
+                          " has a TCP speed of 0 or below, which is no valid G-code feed for "
+                          "the segments that use the shared TCP speed.");
     }
     if (!isValidFeed(speed)) {
         throw InvalidFeed("The segment " + segment.getName() +
@@ -100,5 +112,5 @@ std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& to
 
 std::string makeSegmentProgramName(const std::string& toolPathName,
                                    const std::string& segmentName) {
-    return toolPathName + "_" + segmentName;
+    return ToolPathModel::segmentFileBaseName(toolPathName, segmentName);
 }

@@ -15,10 +15,18 @@ class ToolPath;
 
 // A G01 move needs a feed above 0. Thrown while building a program that would move at a
 // cutting speed or free movement speed of 0 or below (or not a number); the text names the
-// segment, or the toolpath for its free movement speed.
+// segment for its own speed, or the toolpath for its free movement speed and for the shared
+// TCP speed a segment uses.
 class InvalidFeed : public ProgramRefused {
 public:
     using ProgramRefused::ProgramRefused;
+};
+
+// The sketch of a segment could not be turned into its path (a host call failed, a curve
+// needs more points than the host gives); the text names the segment, then the failure.
+class SegmentPathFailed : public Utils::Failed {
+public:
+    using Utils::Failed::Failed;
 };
 
 // Named after the toolpath; only its first written segment is approached from the clearance
@@ -30,5 +38,5 @@ GCodeProgram buildToolPathProgram(const ToolPathModel::ToolPath& toolPath,
 // segments left out as above.
 std::vector<GCodeProgram> buildSegmentPrograms(const ToolPathModel::ToolPath& toolPath,
                                                std::vector<std::string>* withoutPath = nullptr);
-// Toolpath name + "_" + segment name, unchanged.
+// Toolpath name + "_" + segment name, unchanged (segmentFileBaseName).
 std::string makeSegmentProgramName(const std::string& toolPathName, const std::string& segmentName);
