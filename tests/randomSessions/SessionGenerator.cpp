@@ -93,6 +93,7 @@ std::vector<Words> nextActions(const SessionModel& model, std::mt19937_64& rando
         candidates.push_back({active->page ? 3 : 2, {{"reload"}}});
         candidates.push_back({1, {{"rebuild"}}});
         candidates.push_back({1, {{"close"}}});
+        candidates.push_back({1, {{"close", "discard"}}});
         const DocumentState& other = pick(model.documents(), random);
         candidates.push_back({2, {{"activate", other.file}}});
         if (model.canExport()) {
@@ -130,7 +131,9 @@ std::vector<Words> generateSession(std::uint64_t seed, const std::vector<std::st
     std::vector<Words> session;
     while (session.size() < length) {
         for (const Words& action : nextActions(model, random)) {
-            model.apply(action);
+            if (model.hostRefusal(action).empty()) {
+                model.apply(action);
+            }
             session.push_back(action);
         }
     }

@@ -178,7 +178,7 @@ std::string SessionModel::refusal(const Words& w) const {
         return w.size() == 1 ? "" : "takes no words";
     }
     if (verb == "close") {
-        return w.size() == 1 && !document->modified ? "" : "the document has unsaved changes";
+        return w.size() == 1 || (w.size() == 2 && w[1] == "discard") ? "" : "close [discard]";
     }
     if (verb == "click") {
         return w.size() == 2 && isExportCommand(w[1]) && canExport() && folderGiven_
@@ -263,6 +263,13 @@ std::string SessionModel::refusal(const Words& w) const {
         return w[1] == startPointLabel && !s.startPoint.empty() ? "" : "nothing to clear";
     }
     return "not an action of these sessions";
+}
+
+std::string SessionModel::hostRefusal(const Words& w) const {
+    if (w[0] == "close" && w.size() == 1 && active()->modified) {
+        return active()->file + " has unsaved changes";
+    }
+    return {};
 }
 
 void SessionModel::apply(const Words& w) {

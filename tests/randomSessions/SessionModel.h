@@ -81,6 +81,9 @@ public:
     // Empty when the user can take the action now, else why not. Actions the generator
     // does not make are refused too.
     std::string refusal(const Words& action) const;
+    // Empty when the host should take the possible action, else a part of the reason it
+    // should give for refusing it (the model then stays as it is).
+    std::string hostRefusal(const Words& action) const;
     // Changes the model as the action should change the documents; the action is possible.
     void apply(const Words& action);
 

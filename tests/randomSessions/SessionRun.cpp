@@ -229,7 +229,16 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
         const bool pageBefore = model.active() && model.active()->page;
         std::istringstream line(scriptLine(action));
         std::ostringstream err;
-        if (swhost::session::runScript(line, "session", user, err) != 0) {
+        const bool refused = swhost::session::runScript(line, "session", user, err) != 0;
+        if (const std::string expected = model.hostRefusal(action); !expected.empty()) {
+            if (!refused || err.str().find(expected) == std::string::npos) {
+                return {RunOutcome::Kind::Failed, index + 1,
+                        "the host should have refused it, saying that " + expected +
+                            (refused ? ", but said " + err.str() : std::string(", but took it"))};
+            }
+            continue;
+        }
+        if (refused) {
             return {RunOutcome::Kind::Failed, index + 1, "the host refused it: " + err.str()};
         }
         model.apply(action);
