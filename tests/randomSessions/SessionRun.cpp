@@ -4,6 +4,7 @@
 #include "session/SessionScript.h"
 #include "session/UserSession.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,15 @@ std::string fileBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> linesOf(const std::vector<swhost::session::TreeLine>& tree) {
+    std::vector<std::string> lines;
+    for (const swhost::session::TreeLine& line : tree) {
+        lines.push_back(std::to_string(line.depth) + " " + line.text +
+                        (line.invalid ? " (invalid icon)" : ""));
+    }
+    return lines;
+}
+
 std::vector<std::string> expectedTree(const HeldToolPath& toolPath) {
     std::vector<std::string> lines;
     if (toolPath) {
@@ -61,29 +71,37 @@ public:
            ExportMemory& exports)
         : user(user), out(out), model(model), exports(exports) {}
 
-    // Empty when the active document's tree shows what the model holds.
-    std::string tree() const {
-        const DocumentState* document = model.active();
-        if (document == nullptr) {
-            return {};
-        }
-        if (!model.connected()) {
-            try {
-                user.tree();
-            } catch (const swhost::session::ActionRefused&) {
-                return {};
+    // Empty when the host has the model's documents open, the active one as `print tree`
+    // shows it, and each document's tab shows what the document holds.
+    std::string trees() const {
+        std::vector<std::string> open;
+        for (const auto& document : user.application().documents()) {
+            const std::string file = fs::path(document->model().path).filename().string();
+            open.push_back(file);
+            const auto found = std::find_if(model.documents().begin(), model.documents().end(),
+                                            [&](const DocumentState& d) { return d.file == file; });
+            if (found == model.documents().end()) {
+                return "the host has " + file + " open";
             }
-            return "a tree shows while the add-in is disconnected";
+            std::vector<std::string> shown;
+            for (swhost::FeatureManagerTab* tab : document->modelViewManager().openTabs()) {
+                shown = linesOf(swhost::session::TreeControl(*tab).lines());
+            }
+            if (!model.connected() && !document->modelViewManager().openTabs().empty()) {
+                return "the document " + file + " shows a tab while the add-in is disconnected";
+            }
+            if (model.connected() && shown != expectedTree(found->current)) {
+                return "the tree of " + file + " shows" + joined(shown) +
+                       "\n  where the document holds" + joined(expectedTree(found->current));
+            }
         }
-        std::vector<std::string> shown;
-        for (const swhost::session::TreeLine& line : user.tree()) {
-            shown.push_back(std::to_string(line.depth) + " " + line.text +
-                            (line.invalid ? " (invalid icon)" : ""));
+        if (open.size() != model.documents().size()) {
+            return "the host has" + joined(open) + "\n  open";
         }
-        const std::vector<std::string> expected = expectedTree(document->current);
-        if (shown != expected) {
-            return "the tree of " + document->file + " shows" + joined(shown) +
-                   "\n  where the document holds" + joined(expected);
+        const DocumentState* active = model.active();
+        if (active != nullptr && model.connected() &&
+            linesOf(user.tree()) != expectedTree(active->current)) {
+            return "print tree shows another tree than the tab of " + active->file;
         }
         return {};
     }
@@ -244,7 +262,7 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
         model.apply(action);
         std::string problem;
         try {
-            problem = checks.tree();
+            problem = checks.trees();
             const DocumentState* active = model.active();
             if (problem.empty() && action[0] == "menu" && !pageBefore && active->page) {
                 problem = checks.page(*active->page);

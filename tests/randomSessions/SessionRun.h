@@ -1,6 +1,6 @@
 // One session carried out at an in-process host (swhost::session::UserSession) with the add-in
-// loaded from the registry, checked against the model after every action: the active
-// document's tree; after each open, connect and reload (without a page) the toolpath's pages
+// loaded from the registry, checked against the model after every action: the open documents
+// and each one's tree; after each open, connect and reload (without a page) the toolpath's pages
 // and both exports; after each export its files; and each new page's values.
 #pragma once
 
