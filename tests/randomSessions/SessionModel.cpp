@@ -265,6 +265,19 @@ std::string SessionModel::refusal(const Words& w) const {
     return "not an action of these sessions";
 }
 
+std::vector<std::string> SessionModel::messagesOf(const Words& w) const {
+    std::vector<std::string> boxes;
+    if (w[0] == "disconnect") {
+        for (const DocumentState& document : documents_) {
+            if (document.changedSinceStored && document.modified) {
+                boxes.push_back("Warning: The add-in was disconnected: the toolpath changes not "
+                                "saved in this document are lost.");
+            }
+        }
+    }
+    return boxes;
+}
+
 std::string SessionModel::hostRefusal(const Words& w) const {
     if (w[0] == "close" && w.size() == 1 && active()->modified) {
         return active()->file + " has unsaved changes";
@@ -292,6 +305,7 @@ void SessionModel::apply(const Words& w) {
         connected_ = true;
         for (DocumentState& each : documents_) {
             each.current = each.stored;
+            each.changedSinceStored = false;
         }
     } else if (verb == "disconnect") {
         // The pages go with the add-in's projects, closing without values.
@@ -302,6 +316,7 @@ void SessionModel::apply(const Words& w) {
     } else if (verb == "save") {
         if (connected_) {
             document->stored = document->current;
+            document->changedSinceStored = false;
         }
         if (w.size() == 3) {
             document->file = w[2];
@@ -313,6 +328,7 @@ void SessionModel::apply(const Words& w) {
         document->stored = onDisk_[document->file];
         document->current = document->stored;
         document->modified = false;
+        document->changedSinceStored = false;
         if (document->page && !document->page->segment.sketch.empty()) {
             document->page->sketchBeforeReload = true;
         }
@@ -335,11 +351,13 @@ void SessionModel::apply(const Words& w) {
         } else if (w[3] == t->name) {
             document->current.reset();
             document->modified = true;
+            document->changedSinceStored = true;
         } else {
             auto& segments = document->current->segments;
             segments.erase(std::find_if(segments.begin(), segments.end(),
                                         [&](const SegmentState& s) { return s.name == w[3]; }));
             document->modified = true;
+            document->changedSinceStored = true;
         }
     } else if (verb == "ok") {
         confirmPage(*document);
@@ -420,6 +438,7 @@ void SessionModel::confirmPage(DocumentState& document) {
     }
     document.page.reset();
     document.modified = true;
+    document.changedSinceStored = true;
 }
 
 } // namespace RandomSessions

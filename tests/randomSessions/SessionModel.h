@@ -64,7 +64,11 @@ struct DocumentState {
     HeldToolPath current;
     // What the document's stream holds: the last save, open or reload.
     HeldToolPath stored;
+    // The host's modified flag.
     bool modified = false;
+    // The add-in's own record of changes since it last read or stored the toolpath, which a
+    // disconnect loses.
+    bool changedSinceStored = false;
     std::optional<PageState> page;
 };
 
@@ -96,6 +100,8 @@ public:
     // The export commands are enabled: the active document shows its toolpath, with a
     // segment, and no page.
     bool canExport() const;
+    // The message boxes the action should show, as "Caption: text", but for an export's.
+    std::vector<std::string> messagesOf(const Words& action) const;
 
 private:
     DocumentState* activeDocument();

@@ -106,6 +106,16 @@ public:
         return {};
     }
 
+    // The message boxes shown since the last look.
+    std::string messages(const std::vector<std::string>& expected) const {
+        const std::vector<std::string> shown = user.takeMessages();
+        if (shown != expected) {
+            return "the message boxes shown are" + joined(shown) + "\n  where they should be" +
+                   joined(expected);
+        }
+        return {};
+    }
+
     // The open page against the values the model gave it.
     std::string page(const PageState& state) const {
         out.str("");
@@ -245,6 +255,7 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
             return {RunOutcome::Kind::NotPossible, index + 1, why};
         }
         const bool pageBefore = model.active() && model.active()->page;
+        const std::vector<std::string> expectedMessages = model.messagesOf(action);
         std::istringstream line(scriptLine(action));
         std::ostringstream err;
         const bool refused = swhost::session::runScript(line, "session", user, err) != 0;
@@ -263,6 +274,9 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
         std::string problem;
         try {
             problem = checks.trees();
+            if (problem.empty() && action[0] != "click") {
+                problem = checks.messages(expectedMessages);
+            }
             const DocumentState* active = model.active();
             if (problem.empty() && action[0] == "menu" && !pageBefore && active->page) {
                 problem = checks.page(*active->page);
