@@ -100,6 +100,7 @@ std::vector<Words> nextActions(const SessionModel& model, std::mt19937_64& rando
             const std::string command =
                 random() % 2 ? "One .nc file for all segments" : "One .nc file for each segment";
             candidates.push_back({2, {{"folder", "out"}, {"click", command}}});
+            candidates.push_back({1, {{"folder", "cancel"}, {"click", command}}});
         }
     }
     candidates.push_back({1, {{model.connected() ? "disconnect" : "connect"}}});

@@ -153,7 +153,7 @@ std::string SessionModel::refusal(const Words& w) const {
         return w.size() == 2 && known && !isOpen(w[1]) ? "" : "not a file to open";
     }
     if (verb == "folder") {
-        return w.size() == 2 && w[1] == "out" ? "" : "the folder is out";
+        return w.size() == 2 && (w[1] == "out" || w[1] == "cancel") ? "" : "folder out or cancel";
     }
     if (verb == "connect") {
         return w.size() == 1 && !connected_ ? "" : "connected already";
@@ -181,7 +181,7 @@ std::string SessionModel::refusal(const Words& w) const {
         return w.size() == 1 || (w.size() == 2 && w[1] == "discard") ? "" : "close [discard]";
     }
     if (verb == "click") {
-        return w.size() == 2 && isExportCommand(w[1]) && canExport() && folderGiven_
+        return w.size() == 2 && isExportCommand(w[1]) && canExport() && !folderAnswer_.empty()
                    ? ""
                    : "the export is not possible";
     }
@@ -298,9 +298,9 @@ void SessionModel::apply(const Words& w) {
     } else if (verb == "activate") {
         active_ = w[1];
     } else if (verb == "folder") {
-        folderGiven_ = true;
+        folderAnswer_ = w[1];
     } else if (verb == "click") {
-        folderGiven_ = false;
+        folderAnswer_.clear();
     } else if (verb == "connect") {
         connected_ = true;
         for (DocumentState& each : documents_) {

@@ -100,6 +100,8 @@ public:
     // The export commands are enabled: the active document shows its toolpath, with a
     // segment, and no page.
     bool canExport() const;
+    // The next export's folder dialog is cancelled.
+    bool exportCancelled() const { return folderAnswer_ == "cancel"; }
     // The message boxes the action should show, as "Caption: text", but for an export's.
     std::vector<std::string> messagesOf(const Words& action) const;
 
@@ -114,7 +116,8 @@ private:
     std::vector<DocumentState> documents_;
     std::string active_;
     bool connected_ = true;
-    bool folderGiven_ = false;
+    // How the next folder dialog is answered: out, cancel, or not yet.
+    std::string folderAnswer_;
 };
 
 } // namespace RandomSessions

@@ -256,6 +256,7 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
         }
         const bool pageBefore = model.active() && model.active()->page;
         const std::vector<std::string> expectedMessages = model.messagesOf(action);
+        const bool exported = action[0] == "click" && !model.exportCancelled();
         std::istringstream line(scriptLine(action));
         std::ostringstream err;
         const bool refused = swhost::session::runScript(line, "session", user, err) != 0;
@@ -274,7 +275,7 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
         std::string problem;
         try {
             problem = checks.trees();
-            if (problem.empty() && action[0] != "click") {
+            if (problem.empty() && !exported) {
                 problem = checks.messages(expectedMessages);
             }
             const DocumentState* active = model.active();
@@ -286,8 +287,11 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
             if (problem.empty() && readAgain) {
                 problem = checks.reopened();
             }
-            if (problem.empty() && action[0] == "click") {
+            if (problem.empty() && exported) {
                 problem = checks.exported(*active->current, action[1]);
+            }
+            if (problem.empty() && action[0] == "click" && !fs::is_empty(exportFolder)) {
+                problem = "the cancelled export wrote into " + exportFolder;
             }
         } catch (const std::exception& failure) {
             problem = std::string("a check could not be done: ") + failure.what();
