@@ -3,7 +3,6 @@
 // against 1 000.
 #include "ExportFixture.h"
 
-#include "model/Editing.h"
 #include "objects/Application.h"
 #include "swImplementation/Document.h"
 #include "toolPathModel/ToolPath.h"
@@ -21,40 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A part of `count` sketches of one line each and a stored toolpath with a segment on each,
-// starting at the line's first point, saved into the folder.
+// saved into the folder.
 std::string savedDocument(int count, const std::string& folder) {
-    const auto application = swhost::Application::create();
-    SldAppWrapper::set(application.p);
-    auto model = swhost::model::newDocument(SldWorks::swDocPART);
-    auto plane = swhost::model::addPlane(*model, "Front Plane");
-    struct Ids {
-        swhost::model::ObjectId sketch, start;
-    };
-    std::vector<Ids> ids;
-    for (int i = 0; i < count; ++i) {
-        auto sketch = swhost::model::addSketch(*model, "Line" + std::to_string(i), plane);
-        auto start = swhost::model::addPoint(*model, sketch, {0.01 * i, 0.0, 0.0});
-        auto end = swhost::model::addPoint(*model, sketch, {0.01 * i, 0.01, 0.0});
-        swhost::model::addLine(*model, *sketch, start, end);
-        ids.push_back({sketch->id, start->id});
-    }
-    swhost::Document* opened = application->open(model);
-    {
-        SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(opened)};
-        std::vector<ToolPathModel::Segment> segments;
-        for (const Ids& id : ids) {
-            segments.emplace_back(
-                "Line", 0.01, false, true,
-                std::shared_ptr(document.createSketch(opened->object({id.sketch}))),
-                std::shared_ptr(document.createSketchPoint(opened->object({id.start}))));
-        }
-        document.setToolPath(ToolPathModel::ToolPath("Lines", 0.05, 0.01, 0.01, 0.002, 0.05, 0.0005,
-                                                     boost::none, std::move(segments)));
-        document.saveToolPath();
-    }
     const std::string path = folder + "/lines-" + std::to_string(count) + ".json";
-    application->save(opened, path);
-    SldAppWrapper::reset();
+    bench::saveLinesDocument(count, path, [](int) { return std::string("Line"); });
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 
 #include "model/Editing.h"
+#include "swImplementation/Document.h"
 #include "swImplementation/HandleFactories.h"
 #include "toolPathModel/SegmentPath.h"
 #include "utils/SldAppWrapper.h"
@@ -31,8 +32,8 @@ CircleToolPath::CircleToolPath(int circles, double radius, double tolerance, int
                 {centre + radius * std::cos(angle), radius * std::sin(angle), 0.0}));
         }
         for (int k = 0; k < arcsPerCircle; ++k) {
-            swhost::model::addArc(*model, *sketch, {centre, 0.0, 0.0}, {0.0, 0.0, 1.0},
-                                  corners[k], corners[(k + 1) % arcsPerCircle]);
+            swhost::model::addArc(*model, *sketch, {centre, 0.0, 0.0}, {0.0, 0.0, 1.0}, corners[k],
+                                  corners[(k + 1) % arcsPerCircle]);
         }
         sketches.push_back(sketch->id);
     }
@@ -71,6 +72,41 @@ std::string makeScratchFolder(const std::string& prefix) {
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void saveLinesDocument(int count, const std::string& path,
+                       const std::function<std::string(int)>& segmentName) {
+    const auto application = swhost::Application::create();
+    SldAppWrapper::set(application.p);
+    auto model = swhost::model::newDocument(SldWorks::swDocPART);
+    auto plane = swhost::model::addPlane(*model, "Front Plane");
+    struct Ids {
+        swhost::model::ObjectId sketch, start;
+    };
+    std::vector<Ids> ids;
+    for (int i = 0; i < count; ++i) {
+        auto sketch = swhost::model::addSketch(*model, "Line" + std::to_string(i), plane);
+        auto start = swhost::model::addPoint(*model, sketch, {0.01 * i, 0.0, 0.0});
+        auto end = swhost::model::addPoint(*model, sketch, {0.01 * i, 0.01, 0.0});
+        swhost::model::addLine(*model, *sketch, start, end);
+        ids.push_back({sketch->id, start->id});
+    }
+    swhost::Document* opened = application->open(model);
+    {
+        SolidWorksImplementation::Document document{CComPtr<SldWorks::IModelDoc2>(opened)};
+        std::vector<ToolPathModel::Segment> segments;
+        for (int i = 0; i < count; ++i) {
+            segments.emplace_back(
+                segmentName(i), 0.01, false, true,
+                std::shared_ptr(document.createSketch(opened->object({ids[i].sketch}))),
+                std::shared_ptr(document.createSketchPoint(opened->object({ids[i].start}))));
+        }
+        document.setToolPath(ToolPathModel::ToolPath("Lines", 0.05, 0.01, 0.01, 0.002, 0.05, 0.0005,
+                                                     boost::none, std::move(segments)));
+        document.saveToolPath();
+    }
+    application->save(opened, path);
+    SldAppWrapper::reset();
 }
 
 } // namespace bench

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,12 @@ private:
     std::size_t pathPoints_ = 0;
     std::string folder_;
 };
+
+// A part of `count` sketches "Line0", "Line1", ... of one line each and a stored toolpath
+// "Lines" with a segment on each, starting at the line's first point and named by
+// `segmentName`, saved as `path`.
+void saveLinesDocument(int count, const std::string& path,
+                       const std::function<std::string(int)>& segmentName);
 
 // A new folder under the system's temporary folder.
 std::string makeScratchFolder(const std::string& prefix);

@@ -4,6 +4,7 @@
 
 #include <com/Bstr.h>
 #include <com/ComCreation.h>
+#include <com/SelfDeleting.h>
 #include <com/TaskMemory.h>
 
 #include <cstring>
@@ -24,19 +25,8 @@ bool failsAt(const DialogOutcome& outcome, DialogStep step) {
     return outcome.failingStep == step;
 }
 
-// A reference count deleting the object at zero, over the interface chain ending in Top.
-template <class Top> class Counted : public Top {
-public:
-    virtual ~Counted() = default;
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-
+// Owned by its references, over the interface chain ending in Top.
+template <class Top> class Counted : public com::SelfDeleting<Top> {
 protected:
     template <class... Answered> HRESULT answer(REFIID riid, void** object) {
         if (object == nullptr) {
@@ -45,14 +35,11 @@ protected:
         *object = nullptr;
         if (riid == com::iidOf<IUnknown>() || ((riid == com::iidOf<Answered>()) || ...)) {
             *object = static_cast<Top*>(this);
-            AddRef();
+            this->AddRef();
             return S_OK;
         }
         return E_NOINTERFACE;
     }
-
-private:
-    ULONG references_ = 0;
 };
 
 class ShellItem final : public Counted<IShellItem> {

@@ -4,42 +4,75 @@
 
 #include <sldworks/Constants.h>
 
+#include <functional>
+#include <optional>
+
 namespace swhost::session {
 
 namespace {
 
-void collect(const model::Document& document, const std::string& prefix,
-             const std::vector<model::ObjectId>& path, std::vector<NamedObject>& found) {
-    const auto add = [&](const std::string& name, model::ObjectId id, LONG selectionType) {
-        std::vector<model::ObjectId> ids = path;
-        ids.push_back(id);
-        found.push_back({prefix + name, std::move(ids), selectionType});
+// Offers every object a user can name to `take`, in the order namedObjects lists them, until
+// `take` answers true; the ids are those of the components leading to the object. Names are
+// made only as far as they are read, so that a search does not copy the whole document.
+using Take =
+    std::function<bool(const std::string& name, const std::vector<model::ObjectId>& components,
+                       model::ObjectId id, LONG selectionType)>;
+
+bool visit(const model::Document& document, const std::string& prefix,
+           const std::vector<model::ObjectId>& path, const Take& take) {
+    std::string name;
+    const auto offer = [&](const std::string& own, model::ObjectId id, LONG selectionType) {
+        name.assign(prefix).append(own);
+        return take(name, path, id, selectionType);
     };
     for (const auto& plane : document.planes) {
-        add(plane->name, plane->id, SldWorks::swSelDATUMPLANES);
+        if (offer(plane->name, plane->id, SldWorks::swSelDATUMPLANES)) {
+            return true;
+        }
     }
     for (const auto& face : document.faces) {
-        add(face->name, face->id, SldWorks::swSelFACES);
+        if (offer(face->name, face->id, SldWorks::swSelFACES)) {
+            return true;
+        }
     }
     for (const auto& system : document.coordinateSystems) {
-        add(system->name, system->id, SldWorks::swSelCOORDSYS);
+        if (offer(system->name, system->id, SldWorks::swSelCOORDSYS)) {
+            return true;
+        }
     }
+    std::string pointName;
     for (const auto& sketch : document.sketches) {
-        add(sketch->name, sketch->id, SldWorks::swSelSKETCHES);
+        if (offer(sketch->name, sketch->id, SldWorks::swSelSKETCHES)) {
+            return true;
+        }
         for (std::size_t i = 0; i < sketch->points.size(); ++i) {
             // The pages take sketch points under this type.
-            add(sketch->name + "/Point" + std::to_string(i + 1), sketch->points[i]->id,
-                SldWorks::swSelEXTSKETCHPOINTS);
+            pointName.assign(sketch->name).append("/Point").append(std::to_string(i + 1));
+            if (offer(pointName, sketch->points[i]->id, SldWorks::swSelEXTSKETCHPOINTS)) {
+                return true;
+            }
         }
     }
     for (const auto& component : document.components) {
-        add(component->name, component->id, SldWorks::swSelCOMPONENTS);
+        if (offer(component->name, component->id, SldWorks::swSelCOMPONENTS)) {
+            return true;
+        }
         if (component->document) {
             std::vector<model::ObjectId> inside = path;
             inside.push_back(component->id);
-            collect(*component->document, prefix + component->name + "/", inside, found);
+            if (visit(*component->document, prefix + component->name + "/", inside, take)) {
+                return true;
+            }
         }
     }
+    return false;
+}
+
+std::vector<model::ObjectId> idsOf(const std::vector<model::ObjectId>& components,
+                                   model::ObjectId id) {
+    std::vector<model::ObjectId> ids = components;
+    ids.push_back(id);
+    return ids;
 }
 
 // "Sketch/3" stands for "Sketch/Point3".
@@ -56,18 +89,31 @@ std::string spelledOut(const std::string& name) {
 
 std::vector<NamedObject> namedObjects(const model::Document& document) {
     std::vector<NamedObject> found;
-    collect(document, "", {}, found);
+    visit(document, "", {},
+          [&](const std::string& name, const std::vector<model::ObjectId>& components,
+              model::ObjectId id, LONG selectionType) {
+              found.push_back({name, idsOf(components, id), selectionType});
+              return false;
+          });
     return found;
 }
 
 NamedObject findNamed(const model::Document& document, const std::string& name) {
     const std::string wanted = spelledOut(name);
-    for (NamedObject& object : namedObjects(document)) {
-        if (object.name == wanted) {
-            return std::move(object);
-        }
+    std::optional<NamedObject> named;
+    visit(document, "", {},
+          [&](const std::string& candidate, const std::vector<model::ObjectId>& components,
+              model::ObjectId id, LONG selectionType) {
+              if (candidate != wanted) {
+                  return false;
+              }
+              named = NamedObject{candidate, idsOf(components, id), selectionType};
+              return true;
+          });
+    if (!named) {
+        throw ActionRefused("the document has no object named " + name);
     }
-    throw ActionRefused("the document has no object named " + name);
+    return std::move(*named);
 }
 
 } // namespace swhost::session

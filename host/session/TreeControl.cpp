@@ -1,6 +1,7 @@
 #include "session/TreeControl.h"
 
 #include "session/ActionRefused.h"
+#include "session/TreeItemIndex.h"
 
 #include <atl/ComPtr.h>
 #include <win/OleWindow.h>
@@ -63,14 +64,15 @@ TreeControl::TreeControl(FeatureManagerTab& tab) {
         widget_->show();
     }
     // The host's pane shows every item.
-    view_->expandAll();
+    TreeItemIndex::of(*view_).expandAll();
     QApplication::processEvents();
 }
 
 std::vector<TreeLine> TreeControl::lines() const {
     std::vector<std::pair<QModelIndex, int>> items;
     collect(*view_->model(), QModelIndex(), 0, items);
-    const QImage invalidIcon = imageOf(QIcon(QStringLiteral(":/icons/Invalid.png")));
+    // Made once: every icon made from the file would leave drawn pixmaps in the style's cache.
+    static const QImage invalidIcon = imageOf(QIcon(QStringLiteral(":/icons/Invalid.png")));
     std::vector<TreeLine> result;
     for (const auto& [index, depth] : items) {
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -83,21 +85,15 @@ std::vector<TreeLine> TreeControl::lines() const {
 void TreeControl::choose(const std::optional<std::string>& item, const std::string& entry) {
     QPoint position(view_->viewport()->width() - 5, view_->viewport()->height() - 5);
     if (item) {
-        std::vector<std::pair<QModelIndex, int>> items;
-        collect(*view_->model(), QModelIndex(), 0, items);
-        QModelIndex target;
-        for (const auto& found : items) {
-            if (found.first.data(Qt::DisplayRole).toString().toStdString() != *item) {
-                continue;
-            }
-            if (target.isValid()) {
-                throw ActionRefused("the tree shows more than one item " + *item);
-            }
-            target = found.first;
+        const QVector<QModelIndex> showing =
+            TreeItemIndex::of(*view_).showing(QString::fromStdString(*item));
+        if (showing.size() > 1) {
+            throw ActionRefused("the tree shows more than one item " + *item);
         }
-        if (!target.isValid()) {
+        if (showing.isEmpty()) {
             throw ActionRefused("the tree shows no item " + *item);
         }
+        const QModelIndex target = showing.front();
         view_->setCurrentIndex(target);
         view_->scrollTo(target);
         position = view_->visualRect(target).center();

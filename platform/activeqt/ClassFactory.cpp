@@ -27,18 +27,6 @@ HRESULT ClassFactory::QueryInterface(REFIID riid, void** object) {
     return E_NOINTERFACE;
 }
 
-ULONG ClassFactory::AddRef() {
-    return ++references_;
-}
-
-ULONG ClassFactory::Release() {
-    const ULONG left = --references_;
-    if (left == 0) {
-        delete this;
-    }
-    return left;
-}
-
 HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** object) {
     if (!object) {
         return E_POINTER;

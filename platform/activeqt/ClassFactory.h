@@ -4,6 +4,7 @@
 
 #include <activeqt/DispatchTable.h>
 #include <activeqt/IClassFactory.h>
+#include <com/SelfDeleting.h>
 
 #include <QString>
 
@@ -13,24 +14,18 @@ class QAxFactory;
 
 namespace qax {
 
-class ClassFactory : public IClassFactory {
+class ClassFactory : public com::SelfDeleting<IClassFactory> {
 public:
     // The count starts at 0.
     ClassFactory(const QAxFactory& factory, const QString& key);
-    ClassFactory(const ClassFactory&) = delete;
-    ClassFactory& operator=(const ClassFactory&) = delete;
-    virtual ~ClassFactory() = default;
 
     HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
 
     // Creates the control without parent, wrapped in its COM object, and queries it for riid.
     HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override;
     HRESULT LockServer(BOOL lock) override;
 
 private:
-    ULONG references_ = 0;
     const QAxFactory& factory_;
     QString key_;
 };

@@ -60,18 +60,6 @@ HRESULT ServerObject::QueryInterface(REFIID riid, void** object) {
     return E_NOINTERFACE;
 }
 
-ULONG ServerObject::AddRef() {
-    return ++references_;
-}
-
-ULONG ServerObject::Release() {
-    const ULONG left = --references_;
-    if (left == 0) {
-        delete this;
-    }
-    return left;
-}
-
 HRESULT ServerObject::GetWindow(HWND* window) {
     if (!window) {
         return E_POINTER;

@@ -8,6 +8,7 @@
 #include <activeqt/DispatchTable.h>
 
 #include <com/Dispatch.h>
+#include <com/SelfDeleting.h>
 #include <win/OleWindow.h>
 
 #include <QObject>
@@ -15,17 +16,13 @@
 
 namespace qax {
 
-class ServerObject : public IDispatch, public IOleWindow {
+class ServerObject : public com::SelfDeleting<IDispatch, IOleWindow> {
 public:
     // Takes the control over; the count starts at 0.
     ServerObject(QObject* control, const IID& interfaceId);
-    ServerObject(const ServerObject&) = delete;
-    ServerObject& operator=(const ServerObject&) = delete;
-    virtual ~ServerObject();
+    ~ServerObject() override;
 
     HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
 
     HRESULT GetTypeInfoCount(UINT* count) override;
     HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
@@ -39,7 +36,6 @@ public:
     HRESULT ContextSensitiveHelp(BOOL enterMode) override;
 
 private:
-    ULONG references_ = 0;
     // Guarded, since a parent or the application may delete a widget first.
     QPointer<QObject> control_;
     DispatchTable table_;

@@ -4,8 +4,8 @@
 
 #include <atl/AtlThrow.h>
 #include <atl/Module.h>
-#include <atl/Utf16Text.h>
 #include <com/Bstr.h>
+#include <com/Utf.h>
 #include <win/Resources.h>
 
 #include <memory>
@@ -30,7 +30,7 @@ public:
     // UTF-8 text; null gives a null string.
     CComBSTR(const char* text) {
         if (text != nullptr) {
-            const com::WString wide = atl::detail::utf8ToUtf16(text);
+            const com::WString wide = com::utf8ToUtf16(text);
             m_str = allocate(wide.c_str(), static_cast<UINT>(wide.size()));
         }
     }

@@ -1,6 +1,6 @@
 #include <atl/ModulePath.h>
 
-#include <atl/Utf16Text.h>
+#include <com/Utf.h>
 
 #include <dlfcn.h>
 
@@ -20,7 +20,7 @@ com::WString modulePathOf(HINSTANCE module) {
     if (error) {
         path = std::filesystem::read_symlink("/proc/self/exe", error);
     }
-    return error ? com::WString() : atl::detail::utf8ToUtf16(path.c_str());
+    return error ? com::WString() : com::utf8ToUtf16(path.c_str());
 }
 
 } // namespace ATL

@@ -1,8 +1,9 @@
 #include <atl/RegObject.h>
 
 #include <atl/RegistryResource.h>
-#include <atl/Utf16Text.h>
+#include <com/CaseFolding.h>
 #include <com/Registry.h>
+#include <com/Utf.h>
 
 #include <cstddef>
 #include <optional>
@@ -15,22 +16,6 @@ using com::WString;
 
 // Thrown inside the parser only; the registrar answers DISP_E_EXCEPTION for it.
 struct ScriptError {};
-
-char16_t lowered(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool sameText(const WString& a, const WString& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowered(a[i]) != lowered(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct Token {
     WString text;
@@ -97,7 +82,7 @@ WString replaced(const WString& text, const Replacements& replacements) {
         } else {
             const WString* found = nullptr;
             for (const auto& replacement : replacements) {
-                if (sameText(replacement.first, name)) {
+                if (com::sameFoldedName(replacement.first, name)) {
                     found = &replacement.second;
                 }
             }
@@ -136,7 +121,7 @@ struct ScriptRoot {
 DWORD parseNumber(const WString& text) {
     unsigned base = 10;
     std::size_t i = 0;
-    if (text.size() > 2 && text[0] == u'0' && lowered(text[1]) == u'x') {
+    if (text.size() > 2 && text[0] == u'0' && com::foldCase(text[1]) == u'x') {
         base = 16;
         i = 2;
     }
@@ -145,7 +130,7 @@ DWORD parseNumber(const WString& text) {
     }
     unsigned long long value = 0;
     for (; i < text.size(); ++i) {
-        const char16_t c = lowered(text[i]);
+        const char16_t c = com::foldCase(text[i]);
         unsigned digit = 0;
         if (c >= u'0' && c <= u'9') {
             digit = c - u'0';
@@ -198,8 +183,8 @@ private:
             {u"HKU", u"HKEY_USERS", HKEY_USERS},
         };
         for (const Root& root : roots) {
-            if (!token.quoted &&
-                (sameText(token.text, root.shortName) || sameText(token.text, root.longName))) {
+            if (!token.quoted && (com::sameFoldedName(token.text, root.shortName) ||
+                                  com::sameFoldedName(token.text, root.longName))) {
                 return root.key;
             }
         }
@@ -251,10 +236,10 @@ private:
     ScriptValue value(WString valueName) {
         const Token& type = take();
         const WString text = replaced(take().text, replacements_);
-        if (!type.quoted && sameText(type.text, u"s")) {
+        if (!type.quoted && com::sameFoldedName(type.text, u"s")) {
             return {std::move(valueName), REG_SZ, text, 0};
         }
-        if (!type.quoted && sameText(type.text, u"d")) {
+        if (!type.quoted && com::sameFoldedName(type.text, u"d")) {
             return {std::move(valueName), REG_DWORD, WString(), parseNumber(text)};
         }
         throw ScriptError{};
@@ -265,7 +250,7 @@ private:
         if (atEnd()) {
             throw ScriptError{};
         }
-        return !tokens_[next_].quoted && sameText(tokens_[next_].text, word);
+        return !tokens_[next_].quoted && com::sameFoldedName(tokens_[next_].text, word);
     }
     const Token& take() {
         if (atEnd()) {
@@ -422,7 +407,7 @@ HRESULT CRegObject::runResource(HINSTANCE module, UINT id, bool registering) con
     if (script == nullptr) {
         return HRESULT_FROM_WIN32(ERROR_RESOURCE_NAME_NOT_FOUND);
     }
-    return run(atl::detail::utf8ToUtf16(script), registering);
+    return run(com::utf8ToUtf16(script), registering);
 }
 
 HRESULT CRegObject::run(const com::WString& script, bool registering) const {

@@ -6,20 +6,14 @@
 
 #include <com/Types.h>
 #include <win/Handles.h>
+#include <win/ResourceTable.h>
 
 namespace ATL {
 
 // Define at namespace scope; the text is UTF-8 and must outlive the entry.
-class RegistryResource {
+class RegistryResource : public win::ResourceEntry<const char*> {
 public:
     RegistryResource(UINT id, const char* script);
-    ~RegistryResource();
-    RegistryResource(const RegistryResource&) = delete;
-    RegistryResource& operator=(const RegistryResource&) = delete;
-
-private:
-    HINSTANCE module_;
-    UINT id_;
 };
 
 // The script, or null when the module has no registry resource with that id.

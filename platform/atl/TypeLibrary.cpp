@@ -2,30 +2,24 @@
 
 #include <atl/ModulePath.h>
 #include <atl/RegObject.h>
-#include <atl/Utf16Text.h>
+#include <com/CaseFolding.h>
 #include <com/Registry.h>
+#include <com/Utf.h>
 #include <win/Resources.h>
 
 #include <cstdio>
-#include <map>
 
 namespace ATL {
 
 namespace {
 
-using LibraryTable = std::map<std::pair<HINSTANCE, UINT>, const TypeLibraryDescription*>;
-
-LibraryTable& libraries() {
-    static LibraryTable table;
+win::ResourceTable<const TypeLibraryDescription*>& libraries() {
+    static win::ResourceTable<const TypeLibraryDescription*> table;
     return table;
 }
 
-char16_t lowered(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 com::WString wide(const std::string& text) {
-    return atl::detail::utf8ToUtf16(text.c_str());
+    return com::utf8ToUtf16(text.c_str());
 }
 
 com::WString braced(const GUID& guid) {
@@ -103,7 +97,7 @@ bool sameName(const OLECHAR* name, const std::string& described) {
     std::size_t i = 0;
     for (; name[i] != u'\0' && i < described.size(); ++i) {
         const auto c = static_cast<unsigned char>(described[i]);
-        if (c >= 0x80 || lowered(name[i]) != lowered(static_cast<char16_t>(c))) {
+        if (c >= 0x80 || com::foldCase(name[i]) != com::foldCase(static_cast<char16_t>(c))) {
             return false;
         }
     }
@@ -138,28 +132,20 @@ const InterfaceDescription* TypeLibraryDescription::findInterface(REFIID iid) co
 }
 
 TypeLibraryResource::TypeLibraryResource(UINT id, const TypeLibraryDescription& library)
-    : module_(win::moduleHandleOf(this)), id_(id) {
-    libraries()[{module_, id_}] = &library;
-}
-
-TypeLibraryResource::~TypeLibraryResource() {
-    libraries().erase({module_, id_});
-}
+    : ResourceEntry(libraries(), id, &library) {}
 
 const TypeLibraryDescription* findTypeLibraryResource(HINSTANCE module, UINT id) {
-    const auto found = libraries().find({module, id});
-    return found == libraries().end() ? nullptr : found->second;
+    const TypeLibraryDescription* const* found = libraries().find(module, id);
+    return found == nullptr ? nullptr : *found;
 }
 
 const TypeLibraryDescription* findTypeLibrary(REFGUID libid, WORD majorVersion, WORD minorVersion) {
-    for (const auto& entry : libraries()) {
-        const TypeLibraryDescription& library = *entry.second;
-        if (library.libid == libid && library.majorVersion == majorVersion &&
-            library.minorVersion == minorVersion) {
-            return &library;
-        }
-    }
-    return nullptr;
+    const TypeLibraryDescription* const* found =
+        libraries().findIf([&](const TypeLibraryDescription* library) {
+            return library->libid == libid && library->majorVersion == majorVersion &&
+                   library->minorVersion == minorVersion;
+        });
+    return found == nullptr ? nullptr : *found;
 }
 
 HRESULT AtlRegisterTypeLib(HINSTANCE module, UINT id) {

@@ -19,6 +19,7 @@
 #include <atl/DispatchArguments.h>
 #include <com/Dispatch.h>
 #include <win/Handles.h>
+#include <win/ResourceTable.h>
 
 #include <cstddef>
 #include <initializer_list>
@@ -181,16 +182,9 @@ MethodDescription method(std::string name, DISPID id, std::string helpString,
 
 // The module's TYPELIB resource `id`; define it at namespace scope. The description must
 // outlive the entry.
-class TypeLibraryResource {
+class TypeLibraryResource : public win::ResourceEntry<const TypeLibraryDescription*> {
 public:
     TypeLibraryResource(UINT id, const TypeLibraryDescription& library);
-    ~TypeLibraryResource();
-    TypeLibraryResource(const TypeLibraryResource&) = delete;
-    TypeLibraryResource& operator=(const TypeLibraryResource&) = delete;
-
-private:
-    HINSTANCE module_;
-    UINT id_;
 };
 
 // Null when nothing is found.

@@ -2,8 +2,9 @@
 
 #include "HookState.h"
 
+#include <com/SelfDeleting.h>
+
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -19,11 +20,10 @@ namespace {
 
 using com::test::StreamCall;
 
-class MemoryStream final : public IStream {
+class MemoryStream final : public com::SelfDeleting<IStream> {
 public:
     MemoryStream(std::shared_ptr<HGLOBAL__> block, ULONGLONG position)
         : block_(std::move(block)), position_(position) {}
-    virtual ~MemoryStream() = default;
 
     HGLOBAL block() const { return block_.get(); }
 
@@ -40,15 +40,6 @@ public:
         *ppvObject = nullptr;
         return E_NOINTERFACE;
     }
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override {
-        const ULONG count = --references_;
-        if (count == 0) {
-            delete this;
-        }
-        return count;
-    }
-
     HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override {
         if (pcbRead != nullptr) {
             *pcbRead = 0;
@@ -212,7 +203,6 @@ public:
 private:
     std::shared_ptr<HGLOBAL__> block_;
     ULONGLONG position_;
-    std::atomic<ULONG> references_{0};
 };
 
 HRESULT newStream(std::vector<BYTE> bytes, IStream** stream) {

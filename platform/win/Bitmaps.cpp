@@ -1,7 +1,6 @@
 #include <win/Bitmaps.h>
 
 #include <win/BitmapFile.h>
-#include <win/Resources.h>
 
 #include <cstdlib>
 #include <map>
@@ -11,19 +10,14 @@
 
 namespace {
 
-struct BitmapFileBytes {
-    const BYTE* bytes;
-    std::size_t size;
-};
-
-// Guards both tables: resources register at load time, bitmaps come and go on any thread.
+// Bitmaps come and go on any thread.
 std::mutex& bitmapMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-std::map<std::pair<HINSTANCE, UINT>, BitmapFileBytes>& resourceTable() {
-    static std::map<std::pair<HINSTANCE, UINT>, BitmapFileBytes> table;
+win::ResourceTable<win::BitmapFileBytes>& resourceTable() {
+    static win::ResourceTable<win::BitmapFileBytes> table;
     return table;
 }
 
@@ -43,17 +37,17 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int he
         return nullptr;
     }
     const auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
-    const std::lock_guard<std::mutex> lock(bitmapMutex());
-    const auto found = resourceTable().find({instance, id});
-    if (found == resourceTable().end()) {
+    const win::BitmapFileBytes* found = resourceTable().find(instance, id);
+    if (found == nullptr) {
         return nullptr;
     }
-    auto bitmap = win::readBitmapFile(found->second.bytes, found->second.size);
+    auto bitmap = win::readBitmapFile(found->bytes, found->size);
     if (!bitmap || (width != 0 && width != bitmap->width) ||
         (height != 0 && height != std::abs(bitmap->height))) {
         return nullptr;
     }
     auto made = std::make_unique<win::Dib>(std::move(*bitmap));
+    const std::lock_guard<std::mutex> lock(bitmapMutex());
     auto* handle = reinterpret_cast<HBITMAP>(made.get());
     liveBitmaps().emplace(handle, std::move(made));
     return handle;
@@ -73,14 +67,6 @@ const Dib* dibOf(HBITMAP bitmap) {
 }
 
 BitmapResource::BitmapResource(UINT id, const BYTE* file, std::size_t size)
-    : module_(moduleHandleOf(this)), id_(id) {
-    const std::lock_guard<std::mutex> lock(bitmapMutex());
-    resourceTable()[{module_, id_}] = {file, size};
-}
-
-BitmapResource::~BitmapResource() {
-    const std::lock_guard<std::mutex> lock(bitmapMutex());
-    resourceTable().erase({module_, id_});
-}
+    : ResourceEntry(resourceTable(), id, BitmapFileBytes{file, size}) {}
 
 } // namespace win

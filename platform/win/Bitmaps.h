@@ -5,6 +5,7 @@
 
 #include <com/Types.h>
 #include <win/Handles.h>
+#include <win/ResourceTable.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -51,16 +52,14 @@ const Dib* dibOf(HBITMAP bitmap);
 
 // One bitmap of the module that defines it: the bytes of a .bmp file. Define it at namespace
 // scope in the module's own sources; the generated sources of win_bitmap_resources do.
-class BitmapResource {
+struct BitmapFileBytes {
+    const BYTE* bytes;
+    std::size_t size;
+};
+
+class BitmapResource : public ResourceEntry<BitmapFileBytes> {
 public:
     BitmapResource(UINT id, const BYTE* file, std::size_t size);
-    ~BitmapResource();
-    BitmapResource(const BitmapResource&) = delete;
-    BitmapResource& operator=(const BitmapResource&) = delete;
-
-private:
-    HINSTANCE module_;
-    UINT id_;
 };
 
 } // namespace win

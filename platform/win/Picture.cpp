@@ -1,16 +1,15 @@
 #include <win/Picture.h>
 
+#include <com/SelfDeleting.h>
 #include <win/BitmapFile.h>
 
 #include <new>
 
 namespace {
 
-class BitmapPicture final : public IPicture {
+class BitmapPicture final : public com::SelfDeleting<IPicture> {
 public:
     BitmapPicture(HBITMAP bitmap, bool own) : bitmap_(bitmap), own_(own) {}
-    BitmapPicture(const BitmapPicture&) = delete;
-    BitmapPicture& operator=(const BitmapPicture&) = delete;
 
     HRESULT QueryInterface(REFIID iid, void** result) override {
         if (result == nullptr) {
@@ -24,15 +23,6 @@ public:
         *result = nullptr;
         return E_NOINTERFACE;
     }
-    ULONG AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG Release() override {
-        const ULONG left = InterlockedDecrement(&references_);
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-
     HRESULT SaveAsFile(IStream* stream, BOOL, LONG* size) override {
         if (stream == nullptr) {
             return E_POINTER;
@@ -57,13 +47,12 @@ public:
     }
 
 private:
-    ~BitmapPicture() {
+    ~BitmapPicture() override {
         if (own_) {
             DeleteObject(bitmap_);
         }
     }
 
-    ULONG references_ = 0;
     HBITMAP bitmap_;
     bool own_;
 };

@@ -3,26 +3,22 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <map>
-#include <utility>
 
 namespace {
 
-using StringTable = std::map<std::pair<HINSTANCE, UINT>, com::WString>;
-
-StringTable& stringTable() {
-    static StringTable table;
+win::ResourceTable<com::WString>& stringTable() {
+    static win::ResourceTable<com::WString> table;
     return table;
 }
 
 } // namespace
 
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
-    const auto found = stringTable().find({instance, id});
-    if (found == stringTable().end() || buffer == nullptr || bufferMax < 0) {
+    const com::WString* found = stringTable().find(instance, id);
+    if (found == nullptr || buffer == nullptr || bufferMax < 0) {
         return 0;
     }
-    const com::WString& text = found->second;
+    const com::WString& text = *found;
     if (bufferMax == 0) {
         *reinterpret_cast<LPCWSTR*>(buffer) = text.c_str();
         return static_cast<int>(text.size());
@@ -44,12 +40,6 @@ HINSTANCE moduleHandleOf(const void* address) {
 }
 
 StringResource::StringResource(UINT id, const char16_t* text)
-    : module_(moduleHandleOf(this)), id_(id) {
-    stringTable()[{module_, id_}] = text;
-}
-
-StringResource::~StringResource() {
-    stringTable().erase({module_, id_});
-}
+    : ResourceEntry(stringTable(), id, text) {}
 
 } // namespace win

@@ -1,11 +1,11 @@
 #include <win/WideText.h>
 
-#include <atl/Utf16Text.h>
+#include <com/Utf.h>
 
 namespace win {
 
 std::string toUtf8(const com::WString& text) {
-    return atl::detail::utf16ToUtf8(text.data(), text.size());
+    return com::utf16ToUtf8(text.data(), text.size());
 }
 
 std::string toUtf8(LPCWSTR text) {
@@ -13,7 +13,7 @@ std::string toUtf8(LPCWSTR text) {
 }
 
 com::WString toUtf16(const std::string& text) {
-    return atl::detail::utf8ToUtf16(text.c_str());
+    return com::utf8ToUtf16(text.c_str());
 }
 
 } // namespace win

@@ -47,7 +47,7 @@ protected:
     // The bytes of the toolpath stream the document holds now.
     static std::string storedBytes(swhost::Document* document);
 
-    // The tree controls alive; a project keeps its control until disconnect.
+    // The tree controls alive; a project keeps its control until its document closes.
     static std::set<QWidget*> treeControls();
     // The view of the one tree control made since `before`, shown at a size its context menus
     // can be used at; throws when there is none or more than one.

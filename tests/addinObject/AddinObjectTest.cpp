@@ -5,11 +5,14 @@
 
 #include "files/DocumentFile.h"
 #include "objects/FaultTable.h"
+#include "ui/PropertyPage.h"
 
 #include <com/TestHooks.h>
 #include <sldworks/Events.h>
 
 #include <gtest/gtest.h>
+
+#include <QMetaObject>
 
 #include <cstdint>
 #include <filesystem>
@@ -112,6 +115,28 @@ TEST_F(AddinObject, ADocumentLoadedWhileConnectedShowsItsToolPathAndSavesItUncha
                   std::vector<std::uint8_t>(stream.begin(), stream.end()));
         application->close(document);
     }
+}
+
+// A long session must not grow with every document the user has closed.
+TEST_F(AddinObject, ClosingADocumentLetsGoOfItsProjectTreeControlAndPageWhileConnected) {
+    ASSERT_TRUE(connect());
+    const auto controls = treeControls();
+    const auto before = session().ledger.snapshot();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        swhost::Document* document = openPartWithToolPath();
+        QTreeView* view = newTreeView(controls);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        ASSERT_TRUE(QMetaObject::invokeMethod(view->parentWidget(), "changeToolPath"));
+        swhost::ui::PropertyPage* page = document->state().pages().openPage();
+        ASSERT_NE(page, nullptr) << "Edit opens the toolpath page";
+        ASSERT_EQ(page->pressCancel(), S_OK);
+
+        application->close(document);
+
+        EXPECT_EQ(treeControls(), controls) << "cycle " << cycle;
+        EXPECT_EQ(heldSince(before), std::vector<std::string>{}) << "cycle " << cycle;
+    }
+    EXPECT_FALSE(disconnect());
 }
 
 TEST_F(AddinObject, DisconnectDeletesTheIconFilesTheConnectWrote) {

@@ -5,6 +5,7 @@
 
 #include <atl/ComPtr.h>
 #include <com/Dispatch.h>
+#include <com/SelfDeleting.h>
 
 #include <tuple>
 #include <utility>
@@ -70,28 +71,10 @@ public:
     ULONG references = 0;
 };
 
-// Lives on the heap and is owned by its references: the last release deletes it.
-template <class Answering> class OwnedByReferences : public Answering {
-public:
-    virtual ~OwnedByReferences() = default;
-
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-
-private:
-    ULONG references_ = 0;
-};
-
 template <class... Interfaces>
 class CountedObject : public CountingReferences<AnsweringInterfaces<Interfaces...>> {};
 template <class... Interfaces>
-class TestComObject : public OwnedByReferences<AnsweringInterfaces<Interfaces...>> {};
+class TestComObject : public com::SelfDeleting<AnsweringInterfaces<Interfaces...>> {};
 // For interfaces that do not derive from IDispatch.
 template <class... Interfaces>
 class CountedUnknown : public CountingReferences<AnsweringUnknown<Interfaces...>> {};

@@ -29,7 +29,7 @@ const char16_t* const unregisteredKey = u"{5A1E0003-0000-4000-8000-000000000003}
 std::vector<std::string> calls;
 
 class FakeAddin final
-    : public TestSupport::OwnedByReferences<TestSupport::AnsweringUnknown<SWPublished::ISwAddin>> {
+    : public com::SelfDeleting<TestSupport::AnsweringUnknown<SWPublished::ISwAddin>> {
 public:
     explicit FakeAddin(bool connects) : connects_(connects) {}
     HRESULT ConnectToSW(IDispatch* application, LONG cookie, VARIANT_BOOL* connected) override {

@@ -4,10 +4,18 @@
 #include "ServerRegistration.h"
 #include "TempFolder.h"
 
+#include "session/ActionRefused.h"
+#include "session/TreeControl.h"
+#include "utils/ToolPathTreeDispatchIds.h"
+
 #include <atl/ComBSTR.h>
 #include <com/Registry.h>
+#include <com/Variant.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace swhost;
 
@@ -19,8 +27,68 @@ class TreeControlTab : public TestSupport::HostApplication {
 protected:
     void TearDown() override { com::registry::useMemory(); }
 
+    // The registered control in a new tab of a part.
+    FeatureManagerTab& controlTab() {
+        com::registry::useFile(folder.file("registry.txt"));
+        TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
+        Document* document = open("part-with-sketch.json");
+        CComPtr<SldWorks::IModelViewManager> manager;
+        EXPECT_EQ(document->get_ModelViewManager(&manager), S_OK);
+        CComBSTR empty(u"");
+        CComBSTR classId(u"{417A4149-8965-460F-B72D-C0A654559B5A}");
+        CComPtr<SldWorks::IFeatMgrView> view;
+        EXPECT_EQ(manager->CreateFeatureMgrControl2(empty, classId, empty, empty, 0, &view), S_OK);
+        return *document->modelViewManager().tabs().back();
+    }
+    static HRESULT call(FeatureManagerTab& tab, DISPID id, const char16_t* name = nullptr) {
+        CComPtr<IDispatch> tree;
+        EXPECT_EQ(tab.control()->QueryInterface(treeInterface, reinterpret_cast<void**>(&tree)),
+                  S_OK);
+        CComBSTR text(name);
+        VARIANT argument;
+        VariantInit(&argument);
+        argument.vt = VT_BSTR;
+        argument.bstrVal = text;
+        DISPPARAMS parameters{&argument, nullptr, name == nullptr ? 0u : 1u, 0};
+        return tree->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters,
+                            nullptr, nullptr, nullptr);
+    }
+    // The refusal of right-clicking the item and choosing Edit, empty when it is chosen.
+    static std::string refusalOfEditing(FeatureManagerTab& tab, const std::string& item) {
+        try {
+            session::TreeControl(tab).choose(item, "Edit");
+            return "";
+        } catch (const session::ActionRefused& refused) {
+            return refused.what();
+        }
+    }
+
     TestSupport::TempFolder folder;
 };
+
+// The session finds items by their text from what it learnt of the tree's changes, so every
+// change must reach it: added, renamed and removed items.
+TEST_F(TreeControlTab, TheSessionFindsEachItemByTheTextItShowsNowAfterEveryChange) {
+    namespace Id = ToolPathTreeDispatchId;
+    FeatureManagerTab& tab = controlTab();
+    ASSERT_EQ(call(tab, Id::addToolPathToTree, u"Path"), S_OK);
+    EXPECT_EQ(refusalOfEditing(tab, "Path"), "");
+    ASSERT_EQ(call(tab, Id::addSegmentToTree, u"A"), S_OK);
+    ASSERT_EQ(call(tab, Id::addSegmentToTree, u"B"), S_OK);
+    EXPECT_EQ(refusalOfEditing(tab, "A"), "");
+    EXPECT_EQ(refusalOfEditing(tab, "C"), "the tree shows no item C");
+
+    EXPECT_EQ(refusalOfEditing(tab, "B"), "");
+    ASSERT_EQ(call(tab, Id::changeItemInTree, u"A"), S_OK);
+    EXPECT_EQ(refusalOfEditing(tab, "B"), "the tree shows no item B");
+    EXPECT_EQ(refusalOfEditing(tab, "A"), "the tree shows more than one item A");
+
+    ASSERT_EQ(call(tab, Id::updateView), S_OK);
+    EXPECT_EQ(refusalOfEditing(tab, "Path"), "");
+    ASSERT_EQ(call(tab, Id::removeItemFromTree), S_OK);
+    EXPECT_EQ(refusalOfEditing(tab, "A"), "the tree shows no item A");
+    EXPECT_EQ(refusalOfEditing(tab, "Path"), "the tree shows no item Path");
+}
 
 TEST_F(TreeControlTab, TheRegisteredTreeControlIsLoadedForTheTabAndAnswersItsInterface) {
     com::registry::useFile(folder.file("registry.txt"));
@@ -41,8 +109,8 @@ TEST_F(TreeControlTab, TheRegisteredTreeControlIsLoadedForTheTabAndAnswersItsInt
     CComPtr<IDispatch> tree;
     ASSERT_EQ(control->QueryInterface(treeInterface, reinterpret_cast<void**>(&tree)), S_OK);
     DISPPARAMS none{nullptr, nullptr, 0, 0};
-    EXPECT_EQ(tree->Invoke(69, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, nullptr,
-                           nullptr, nullptr),
+    EXPECT_EQ(tree->Invoke(ToolPathTreeDispatchId::updateView, IID_NULL, LOCALE_USER_DEFAULT,
+                           DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
               S_OK);
 
     VARIANT_BOOL done = VARIANT_FALSE;

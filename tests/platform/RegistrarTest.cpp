@@ -2,8 +2,8 @@
 
 #include <atl/ModulePath.h>
 #include <atl/RegObject.h>
-#include <atl/Utf16Text.h>
 #include <com/Registry.h>
+#include <com/Utf.h>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
                        const char16_t* replacement = u"plain") {
         ATL::CRegObject registrar;
         registrar.AddReplacement(u"NAME", replacement);
-        const com::WString text = atl::detail::utf8ToUtf16(script);
+        const com::WString text = com::utf8ToUtf16(script);
         return registering ? registrar.StringRegister(text.c_str())
                            : registrar.StringUnregister(text.c_str());
     }

@@ -193,22 +193,23 @@ TEST_F(ProjectTest, LoadEventShowsTheStorageAndAnUnreadableStorageIsStillAnswere
     EXPECT_THAT(names(), IsEmpty()) << "as a document first opened over that storage";
 }
 
-TEST_F(ProjectTest, EveryPartEventIsAnsweredWithSOkAndCloseKeepsTheProject) {
+TEST_F(ProjectTest, EveryPartEventIsAnsweredWithSOkAndCloseAsksForTheProjectToGo) {
     storeInPart("Roughing");
     openProject(hostDocument);
     project->loadAndShow();
     const CComPtr<IDispatch> partSink = sink(hostDocument, SldWorks::DIID_DPartDocEvents);
     ASSERT_TRUE(partSink);
 
-    for (const DISPID dispid : {9, 8, 5, 50, 30, 20}) {
+    for (const DISPID dispid : {9, 8, 50, 30, 20}) {
         EXPECT_EQ(invoke(partSink, dispid), S_OK) << dispid;
     }
+    EXPECT_THAT(closed, IsEmpty());
     answers(hostDocument);
     application->close(hostDocument);
 
     EXPECT_THAT(answers(hostDocument),
                 ElementsAre(std::make_pair(5, S_OK), std::make_pair(50, S_OK)));
-    EXPECT_THAT(closed, IsEmpty());
+    EXPECT_THAT(closed, ElementsAre(static_cast<SldWorks::IModelDoc2*>(hostDocument)));
     EXPECT_EQ(storedToolPathName(), "Roughing");
 }
 

@@ -22,7 +22,7 @@ public:
                   SldWorks::DISPID_DAssemblyDocEvents_LoadFromStorageNotify,
                   onLoadFromStorageNotify)
     SINK_ENTRY_EX(2, SldWorks::DIID_DAssemblyDocEvents,
-                  SldWorks::DISPID_DAssemblyDocEvents_DestroyNotify, ignoreEvent)
+                  SldWorks::DISPID_DAssemblyDocEvents_DestroyNotify, onDestroyNotify)
     SINK_ENTRY_EX(2, SldWorks::DIID_DAssemblyDocEvents,
                   SldWorks::DISPID_DAssemblyDocEvents_DestroyNotify2, ignoreEvent)
     SINK_ENTRY_EX(2, SldWorks::DIID_DAssemblyDocEvents,

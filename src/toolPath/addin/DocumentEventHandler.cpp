@@ -95,6 +95,15 @@ HRESULT DocumentEventHandler::onFileReloadNotify() {
     });
 }
 
+HRESULT DocumentEventHandler::onDestroyNotify() {
+    return answerHostOr(S_OK, [&] {
+        if (closeCallback) {
+            closeCallback(document);
+        }
+        return S_OK;
+    });
+}
+
 CComPtr<IDocumentEventHandler> createDocumentEventHandler(int revision,
                                                           CComPtr<SldWorks::IModelDoc2> document,
                                                           SolidWorksImplementation::Document* model,

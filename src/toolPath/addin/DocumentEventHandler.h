@@ -20,6 +20,8 @@ using DocumentClosedCallback = std::function<void(SldWorks::IModelDoc2*)>;
 // `unsubscribe`, which throws when the document refuses.
 struct IDocumentEventHandler : public IUnknown {
     virtual void unsubscribe() = 0;
+    // Once unsubscribed: the sink lets go of the document and is advised on nothing again.
+    virtual void releaseDocument() = 0;
 };
 COM_INTERFACE_IID(IDocumentEventHandler, "5C0F3B6E-91A4-4D2B-8E67-3A1D2F94C0B1");
 
@@ -31,6 +33,9 @@ public:
     HRESULT onLoadFromStorageNotify();
     HRESULT onRegenPostNotify2();
     HRESULT onFileReloadNotify();
+    // Asks for the project to be dropped with everything it made for the document. The sink
+    // may be released on the way, so nothing of it is used after the request.
+    HRESULT onDestroyNotify();
     // The events the sinks take and leave alone.
     HRESULT ignoreEvent() { return S_OK; }
 

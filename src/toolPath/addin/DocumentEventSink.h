@@ -74,6 +74,7 @@ public:
     void subscribe() {
         throwIfFailed(this->DispEventAdvise(document), Sink::texts.subscribeFailed);
     }
+    void releaseDocument() override { document.Release(); }
     void unsubscribe() override {
         const HRESULT hr = this->DispEventUnadvise(document);
         EventSink::_tih.m_plibid = &GUID_NULL;

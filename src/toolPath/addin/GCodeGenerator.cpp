@@ -39,6 +39,7 @@ GCodeGenerator::~GCodeGenerator() {
         DispEventUnadvise(application, &m_iid);
     }
     projects.clear();
+    closedProjectSink.Release();
     commandManager.reset();
     application.Release();
     // Left by a disconnect that stopped early; nothing of the add-in shows them any more.
@@ -141,6 +142,7 @@ void GCodeGenerator::takeDown() {
     // The flyout that showed the icons is gone.
     bitmapHandler->Dispose();
     projects.clear();
+    closedProjectSink.Release();
     commandManager.reset();
     SldAppWrapper::reset();
     application.Release();

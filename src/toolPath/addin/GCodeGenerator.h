@@ -129,4 +129,7 @@ private:
     int cookie = 0;
     int revision = 0;
     std::unordered_map<gsl::not_null<SldWorks::IModelDoc2*>, Project> projects;
+    // The sink of the project closed last, unsubscribed and without its document: the host's
+    // call that closed the document was still running on it when the project went.
+    CComPtr<IDocumentEventHandler> closedProjectSink;
 };

@@ -63,8 +63,16 @@ void GCodeGenerator::openProjectsForOpenDocuments() {
     }
 }
 
+// Everything the project made for the document goes with it. Its sink, inside the host's close
+// call now, stays without the document until the next close or the disconnect.
 void GCodeGenerator::onDocumentClosed(SldWorks::IModelDoc2* document) {
-    if (document != nullptr) {
-        projects.erase(gsl::not_null<SldWorks::IModelDoc2*>(document));
+    if (document == nullptr) {
+        return;
+    }
+    const auto found = projects.find(gsl::not_null<SldWorks::IModelDoc2*>(document));
+    if (found != projects.end()) {
+        closedProjectSink = found->second.getEventHandler();
+        projects.erase(found);
+        closedProjectSink->releaseDocument();
     }
 }

@@ -20,7 +20,7 @@ public:
     SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents,
                   SldWorks::DISPID_DPartDocEvents_LoadFromStorageNotify, onLoadFromStorageNotify)
     SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, SldWorks::DISPID_DPartDocEvents_DestroyNotify,
-                  ignoreEvent)
+                  onDestroyNotify)
     SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents, SldWorks::DISPID_DPartDocEvents_DestroyNotify2,
                   ignoreEvent)
     SINK_ENTRY_EX(3, SldWorks::DIID_DPartDocEvents,

@@ -29,6 +29,7 @@ public:
 
     // The document's model, from which the export commands take the toolpath.
     const SolidWorksImplementation::Document& getModel() const { return model; }
+    const CComPtr<IDocumentEventHandler>& getEventHandler() const { return eventHandler; }
 
 private:
     CComPtr<SldWorks::IModelDoc2> document;

@@ -65,6 +65,9 @@ ToolPathTree::~ToolPathTree() = default;
 void ToolPathTree::createToolPathTree() {
     handleSlot("createToolPathTree", [this] {
         view.setModel(&model);
+        // Every row shows one icon and one line of text. Said so, the view takes every row's
+        // height from the first instead of asking each row above the one it places.
+        view.setUniformRowHeights(true);
         view.setWindowTitle(tr("Tree Model"));
         view.show();
         view.setContextMenuPolicy(Qt::CustomContextMenu);

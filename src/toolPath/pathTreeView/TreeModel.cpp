@@ -44,6 +44,30 @@ int TreeModel::columnCount(const QModelIndex& parent) const {
     return itemOf(parent)->columnCount();
 }
 
+bool TreeModel::hasChildren(const QModelIndex& parent) const {
+    if (parent.column() > 0) {
+        return false;
+    }
+    const gsl::not_null<ToolPathTreeItem*> item = itemOf(parent);
+    return item->childCount() > 0 && item->columnCount() > 0;
+}
+
+namespace {
+
+// Loaded once for every tree: the style caches each drawn pixmap under the key of the pixmap
+// it came from, so an icon loaded anew at every paint would leave a cache entry each time.
+const QIcon& invalidIcon() {
+    static const QIcon icon(QStringLiteral(":/icons/Invalid.png"));
+    return icon;
+}
+
+const QIcon& toolPathIcon() {
+    static const QIcon icon(QStringLiteral(":/icons/toolpath.png"));
+    return icon;
+}
+
+} // namespace
+
 QVariant TreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !index.internalPointer()) {
         return QVariant();
@@ -56,9 +80,9 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
         constexpr std::int32_t invalid = 1;
         if (externalModel &&
             externalModel->getItemStatus(value.toString().toUtf8().constData()) == invalid) {
-            return QIcon(QStringLiteral(":/icons/Invalid.png"));
+            return invalidIcon();
         }
-        return QIcon(QStringLiteral(":/icons/toolpath.png"));
+        return toolPathIcon();
     }
     return QVariant();
 }

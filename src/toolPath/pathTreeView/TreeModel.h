@@ -24,6 +24,9 @@ public:
     QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // As rowCount and columnCount answer, in one look at the item: the view asks it of every
+    // row it lays out.
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     // Display: the name. Decoration: ":/icons/Invalid.png" when the toolpath reports the item's
     // name invalid, ":/icons/toolpath.png" otherwise. An exception of the toolpath passes.
     QVariant data(const QModelIndex& index, int role) const override;

@@ -51,6 +51,7 @@ ValidityStatus SketchPoint::getValidityStatus() const {
 
 ValidityStatus SketchPoint::validate() {
     try {
+        owningSketch.Release();
         point.Release();
         point =
             queryInterface<ISketchPoint>(getObjectByPersistentReference(document, reference)).get();
@@ -65,6 +66,13 @@ ValidityStatus SketchPoint::validate() {
 
 gsl::not_null<CComPtr<ISketchPoint>> SketchPoint::getPoint() const {
     return point;
+}
+
+bool SketchPoint::isOnSketch(ISketch* sketch) const {
+    if (!owningSketch) {
+        owningSketch = getSketchPointSketch(getPoint().get()).get();
+    }
+    return owningSketch.p == sketch;
 }
 
 std::array<double, 3> SketchPoint::getCoordinates() const {

@@ -30,6 +30,10 @@ public:
     CadAbstractionLayer::ValidityStatus validate();
     // Throws gsl::fail_fast while unresolved.
     gsl::not_null<CComPtr<SldWorks::ISketchPoint>> getPoint() const;
+    // Whether the live point belongs to the sketch. A live point never moves to another
+    // sketch, so the host is asked for its sketch once per resolution; a failed question
+    // throws Utils::Failed and is asked again next time.
+    bool isOnSketch(SldWorks::ISketch* sketch) const;
     // X, Y, Z in the sketch's own space. Unresolved: the class library's E_FAIL failure.
     std::array<double, 3> getCoordinates() const;
     // Fresh from the live point when the host gives it, else the stored text.
@@ -41,6 +45,7 @@ private:
     // Not counted: the document object holds the counted reference and outlives its handles.
     gsl::not_null<SldWorks::IModelDoc2*> document;
     CComPtr<SldWorks::ISketchPoint> point;
+    mutable CComPtr<SldWorks::ISketch> owningSketch;
     std::string reference;
 };
 

@@ -33,9 +33,8 @@ void Segment::swap(Segment& other) {
 }
 
 bool Segment::isStartPointOffSketch() const {
-    const auto pointSketch = getSketchPointSketch(getStartPoint()->getPoint().get());
-    const auto segmentSketch = sketch->getSketch();
-    return pointSketch.get() != segmentSketch.get();
+    const auto& point = getStartPoint();
+    return !point->isOnSketch(sketch->getSketch().get().p);
 }
 
 ValidityStatus Segment::getStatus() const {

@@ -5,6 +5,7 @@
 #include <gsl/gsl>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace ToolPathModel {
@@ -65,8 +66,14 @@ std::int32_t ToolPath::getItemStatus(const char* itemName) const {
     if (name == itemName) {
         return static_cast<std::int32_t>(getStatus());
     }
-    const auto segment = std::find_if(segments.begin(), segments.end(),
-                                      [&](const Segment& s) { return s.getName() == itemName; });
+    // The tree asks for every item it shows. Names of one toolpath often differ only in their
+    // last characters, so the last is compared before the rest.
+    const std::string_view wanted(itemName);
+    const auto segment = std::find_if(segments.begin(), segments.end(), [&](const Segment& s) {
+        const std::string& candidate = s.getName();
+        return candidate.size() == wanted.size() &&
+               (wanted.empty() || candidate.back() == wanted.back()) && candidate == wanted;
+    });
     const ValidityStatus status =
         segment == segments.end() ? ValidityStatus::Valid : segment->getStatus();
     return static_cast<std::int32_t>(status);

@@ -1,5 +1,6 @@
-// The class library's conversions between narrow and wide text, with UTF-8 as the narrow code
-// page. Malformed input becomes U+FFFD, as the platform's converters do without strict flags.
+// The conversions between narrow and wide text, with UTF-8 as the narrow code page, for the
+// class library, the system calls and the host. Malformed input becomes U+FFFD, as the
+// platform's converters do without strict flags.
 #pragma once
 
 #include <com/Types.h>
@@ -8,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace atl::detail {
+namespace com {
 
 inline com::WString utf8ToUtf16(const char* text) {
     constexpr char16_t replacement = 0xFFFD;
@@ -95,4 +96,4 @@ inline std::string utf16ToUtf8(const OLECHAR* text, std::size_t length) {
     return result;
 }
 
-} // namespace atl::detail
+} // namespace com
