@@ -215,7 +215,14 @@ HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispat
             if (active_ == nullptr) {
                 return E_UNEXPECTED;
             }
-            return active_->state().pages().create(Title, Options, Handler, Errors, retval);
+            // The real host shows a page in the document that is active when it is shown,
+            // whichever was active when the page was made.
+            const auto shownIn = [this, alive = std::weak_ptr<void>(lifetime_)] {
+                return alive.expired() || active_ == nullptr ? std::shared_ptr<ui::PageShelf>()
+                                                             : active_->state().sharedPages();
+            };
+            return active_->state().pages().create(Title, Options, Handler, Errors, retval,
+                                                   shownIn);
         },
         nullable(Errors), retval);
 }

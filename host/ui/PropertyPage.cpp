@@ -20,7 +20,7 @@ bool isControlType(short type) {
 } // namespace
 
 HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors,
-                          IDispatch** retval) {
+                          IDispatch** retval, std::function<std::shared_ptr<PageShelf>()> shownIn) {
     return withOutputs(
         [&] {
             CComPtr<SWPublished::IPropertyManagerPage2Handler9> handler;
@@ -39,6 +39,7 @@ HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Er
             }
             auto* page =
                 new PropertyPage(session_, shared_from_this(), textOf(Title), Options, handler);
+            page->shownIn_ = std::move(shownIn);
             *retval = handOut(page->canonical());
             return S_OK;
         },
@@ -281,6 +282,11 @@ HRESULT PropertyPage::Show2(LONG, LONG* retval) {
     return answer(
         "IPropertyManagerPage2::Show2",
         [&] {
+            if (!isOpen() && shownIn_) {
+                if (std::shared_ptr<PageShelf> shelf = shownIn_()) {
+                    shelf_ = std::move(shelf);
+                }
+            }
             if (shelf_->open_ != nullptr) {
                 *retval = shelf_->open_ == this ? 0 : 1;
                 return S_OK;
