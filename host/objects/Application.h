@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/HostObject.h"
 #include "events/EventSource.h"
 #include "objects/Document.h"
-#include "objects/HostObject.h"
 #include "objects/MathUtility.h"
 #include "ui/CommandManager.h"
 
@@ -72,7 +72,8 @@ public:
                                  VARIANT_BOOL* retval) override;
     HRESULT RevisionNumber(BSTR* retval) override;
     HRESULT GetDocuments(VARIANT* retval) override;
-    // The page belongs to the active document; E_UNEXPECTED when there is none.
+    // The page is made on the active document and shows, at each Show2, in the document
+    // active then; E_UNEXPECTED when there is none.
     HRESULT CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors,
                                       IDispatch** retval) override;
 
@@ -90,6 +91,8 @@ private:
     LONGLONG nextWindow_ = 0x10000;
     std::unique_ptr<events::EventSource> events_;
     OpenEvents openEvents_ = OpenEvents::StorageFirst;
+    // Expires with the application, for the pages that ask it for the active document.
+    std::shared_ptr<void> lifetime_ = std::make_shared<char>();
 };
 
 } // namespace swhost

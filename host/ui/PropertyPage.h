@@ -2,7 +2,7 @@
 // (of which at most one is open), and what a test does on an open page in place of a user.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 #include "ui/PageControl.h"
 
 #include <atl/ComPtr.h>
@@ -30,8 +30,11 @@ public:
     explicit PageShelf(std::shared_ptr<Session> session) : session_(std::move(session)) {}
 
     // ISldWorks::CreatePropertyManagerPage: the handler must answer
-    // IPropertyManagerPage2Handler9 (else E_INVALIDARG and Errors 1).
-    HRESULT create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors, IDispatch** retval);
+    // IPropertyManagerPage2Handler9 (else E_INVALIDARG and Errors 1). `shownIn` gives the
+    // shelf the page is shown on at each Show2; without one, or when it answers none, the
+    // page shows on this shelf.
+    HRESULT create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors, IDispatch** retval,
+                   std::function<std::shared_ptr<PageShelf>()> shownIn = {});
     // Null when no page is open.
     PropertyPage* openPage() const { return open_; }
 
@@ -98,7 +101,7 @@ public:
     HRESULT SetMessage3(BSTR Message, LONG Visibility, LONG Expanded, BSTR Caption,
                         VARIANT_BOOL* retval) override;
     // Opens the page and calls AfterActivation. Errors is 1 while another page of the
-    // document is open.
+    // document it is shown in is open.
     HRESULT Show2(LONG Options, LONG* retval) override;
 
 private:
@@ -117,6 +120,7 @@ private:
     com::WString title_;
     LONG options_;
     SWPublished::IPropertyManagerPage2Handler9* handler_;
+    std::function<std::shared_ptr<PageShelf>()> shownIn_;
     HRESULT lastAnswer_ = S_OK;
     PageMessage message_;
     std::vector<CComPtr<PageControl>> controls_;

@@ -2,8 +2,10 @@
 #include "HostValues.h"
 #include "TestComObject.h"
 #include "TestData.h"
+#include "ui/RecordingPageHandler.h"
 
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
+#include "ui/PropertyPage.h"
 
 #include <atl/ComBSTR.h>
 #include <com/Bstr.h>
@@ -144,4 +146,28 @@ TEST_F(Application_, AFaultedCallbackRegistrationKeepsNoTarget) {
     EXPECT_EQ(application->SetAddinCallbackInfo(0, &target, 3, &registered), S_FALSE);
     EXPECT_EQ(target.references, 1u) << "a success code lets the work happen";
     application->commandManagers().forCookie(3).setCallbackTarget(nullptr);
+}
+
+// The add-in makes a document's pages while another document may be active; the page shows
+// where the user is when it is shown, and another document's close leaves it open.
+TEST_F(Application_, APageShowsInTheDocumentActiveWhenItIsShown) {
+    Document* shownIn = open("part-with-sketch.json");
+    Document* madeIn = open("assembly-with-component.json");
+    RecordingPageHandler handler;
+    CComPtr<IDispatch> made;
+    LONG errors = -1;
+    ASSERT_EQ(
+        application->CreatePropertyManagerPage(CComBSTR(u"Toolpath"), 7, &handler, &errors, &made),
+        S_OK);
+    const CComPtr<SldWorks::IPropertyManagerPage2> page = as<SldWorks::IPropertyManagerPage2>(made);
+
+    application->activate(shownIn);
+    ASSERT_EQ(page->Show2(0, &errors), S_OK);
+    EXPECT_EQ(errors, 0);
+    EXPECT_NE(shownIn->state().pages().openPage(), nullptr);
+    EXPECT_EQ(madeIn->state().pages().openPage(), nullptr);
+
+    application->close(madeIn);
+    EXPECT_NE(shownIn->state().pages().openPage(), nullptr);
+    EXPECT_EQ(handler.calls, std::vector<std::string>{"AfterActivation"});
 }

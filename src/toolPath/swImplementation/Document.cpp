@@ -50,7 +50,14 @@ Document::Document(CComPtr<SldWorks::IModelDoc2> modelDoc) : modelDoc(std::move(
 Document::~Document() = default;
 
 void Document::setToolPathChangedCallback(std::function<void(ToolPathModel::ToolPath*)> callback) {
-    onToolPathChanged = std::move(callback);
+    if (!callback) {
+        onToolPathChanged = nullptr;
+        return;
+    }
+    onToolPathChanged = [this, callback = std::move(callback)](ToolPathModel::ToolPath* held) {
+        ++toolPathReplacements;
+        callback(held);
+    };
 }
 
 void Document::setToolPathUpdatedCallback(std::function<void()> callback) {

@@ -56,6 +56,9 @@ public:
     void setToolPath(const ToolPathModel::ToolPath& newToolPath);
     // Reports the removal also when there was no toolpath.
     void removeToolPath();
+    // How often the changed callback was told of a new toolpath or of none, so that whoever
+    // shows the toolpath can tell that the one it was built from has gone.
+    std::uint64_t getToolPathReplacements() const { return toolPathReplacements; }
     // Resolves every handle of the held toolpath again and reports the update; without a
     // toolpath nothing happens.
     void notifyToolPathUpdated();
@@ -120,6 +123,7 @@ private:
     CComPtr<SldWorks::IModelDoc2> modelDoc;
     std::int64_t storageVersion = 0;
     std::unique_ptr<ToolPathModel::ToolPath> toolPath;
+    std::uint64_t toolPathReplacements = 0;
     // The held toolpath as a save would have stored it when a load found the stream unreadable;
     // the controllers edit the held toolpath in place, so a save compares against this.
     std::optional<std::string> toolPathAtUnreadableLoad;

@@ -30,3 +30,9 @@ void treeChangeItem(gsl::not_null<IDispatch*> tree, BSTR name) {
 void treeSetDisabled(gsl::not_null<IDispatch*> tree, bool disabled) {
     comsupport::invokeMethod(tree, ToolPathTreeDispatchId::setDisableTree, {disabled});
 }
+
+void treeShowToolPath(gsl::not_null<IDispatch*> tree,
+                      gsl::not_null<ToolPathModel::ToolPath*> toolPath) {
+    comsupport::invokeMethod(tree, ToolPathTreeDispatchId::updateModel,
+                             {static_cast<IUnknown*>(toolPath.get())});
+}

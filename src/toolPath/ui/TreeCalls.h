@@ -2,6 +2,8 @@
 // throws _com_error, which is not a std::exception.
 #pragma once
 
+#include "toolPathModel/ToolPath.h"
+
 #include <com/Dispatch.h>
 #include <gsl/gsl>
 
@@ -13,3 +15,6 @@ void treeAddSegment(gsl::not_null<IDispatch*> tree, BSTR name);
 void treeChangeItem(gsl::not_null<IDispatch*> tree, BSTR name);
 
 void treeSetDisabled(gsl::not_null<IDispatch*> tree, bool disabled);
+// Builds the tree's items anew from the toolpath.
+void treeShowToolPath(gsl::not_null<IDispatch*> tree,
+                      gsl::not_null<ToolPathModel::ToolPath*> toolPath);
