@@ -2,7 +2,7 @@
 // whose value is the header "Nodes", the toolpath item below the root and its segments below
 // it. An optional toolpath answers the validity of an item by name, which chooses its icon.
 // Each answer is kept until the model announces a change that may alter it: a new layout or
-// reset, new columns, or a change of the item, of its children's rows or of a descendant.
+// reset, columns added or removed, or a change of the item, of its rows or of a descendant.
 #pragma once
 
 #include "pathTreeView/ToolPathTreeItem.h"
