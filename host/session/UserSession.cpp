@@ -84,6 +84,10 @@ void changePage(ui::PropertyPage& page, const std::string& what, Change&& change
 // The feature-manager tab whose control shows a tree.
 TreeControl treeOf(Document& document) {
     std::string refusal = "the document " + document.model().title() + " shows no tree";
+    if (const std::string& failure = document.modelViewManager().controlFailure();
+        !failure.empty()) {
+        refusal += ": " + failure;
+    }
     for (FeatureManagerTab* tab : document.modelViewManager().openTabs()) {
         try {
             return TreeControl(*tab);
