@@ -73,11 +73,11 @@ void refuseFailure(HRESULT result, const std::string& what) {
 // it failed, when it wrote one (a message shown before says nothing of this failure).
 template <class Change>
 void changePage(ui::PropertyPage& page, const std::string& what, Change&& change) {
-    const com::WString before = page.message().text;
+    const std::size_t written = page.messagesWritten();
     const HRESULT result = change(page);
     if (FAILED(result)) {
         const std::string failed = what + " failed with " + resultText(result);
-        throw ActionRefused(page.message().text == before ? failed : withMessage(failed, page));
+        throw ActionRefused(page.messagesWritten() == written ? failed : withMessage(failed, page));
     }
 }
 
