@@ -4,8 +4,8 @@
 #include "utils/MathWrappers.h"
 #include "utils/QueryInterface.h"
 
+#include "core/Session.h"
 #include "objects/MathUtility.h"
-#include "objects/Session.h"
 
 #include <benchmark/benchmark.h>
 

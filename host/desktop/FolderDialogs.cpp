@@ -1,6 +1,6 @@
 #include "desktop/FolderDialogs.h"
 
-#include "objects/Text.h"
+#include "core/Text.h"
 
 #include <com/Bstr.h>
 #include <com/ComCreation.h>

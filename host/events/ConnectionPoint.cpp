@@ -29,16 +29,16 @@ void ConnectionPoint::disconnect() {
 }
 
 HRESULT ConnectionPoint::QueryInterface(REFIID riid, void** object) {
-    if (object == nullptr) {
-        return E_POINTER;
-    }
-    *object = nullptr;
-    if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IConnectionPoint>()) {
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IConnectionPoint*>(this);
-    AddRef();
-    return S_OK;
+    return withOutputs(
+        [&] {
+            if (riid != com::iidOf<IUnknown>() && riid != com::iidOf<IConnectionPoint>()) {
+                return E_NOINTERFACE;
+            }
+            *object = static_cast<IConnectionPoint*>(this);
+            AddRef();
+            return S_OK;
+        },
+        object);
 }
 
 ULONG ConnectionPoint::Release() {
@@ -50,33 +50,34 @@ ULONG ConnectionPoint::Release() {
 }
 
 HRESULT ConnectionPoint::GetConnectionInterface(IID* iid) {
-    if (iid == nullptr) {
-        return E_POINTER;
-    }
-    *iid = events_;
-    return S_OK;
+    return withOutputs(
+        [&] {
+            *iid = events_;
+            return S_OK;
+        },
+        iid);
 }
 
 HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** container) {
-    if (container == nullptr) {
-        return E_POINTER;
-    }
-    *container = container_;
-    if (container_ == nullptr) {
-        return E_UNEXPECTED;
-    }
-    container_->AddRef();
-    return S_OK;
+    return withOutputs(
+        [&] {
+            *container = container_;
+            if (container_ == nullptr) {
+                return E_UNEXPECTED;
+            }
+            container_->AddRef();
+            return S_OK;
+        },
+        container);
 }
 
 HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
     return answerKeeping(
         "IConnectionPoint::Advise",
         [&] {
-            if (sink == nullptr || cookie == nullptr) {
+            if (sink == nullptr) {
                 return E_POINTER;
             }
-            *cookie = 0;
             if (container_ == nullptr) {
                 return E_UNEXPECTED;
             }

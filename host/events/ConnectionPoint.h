@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 #include <atl/ComPtr.h>
 #include <com/ConnectionPoint.h>

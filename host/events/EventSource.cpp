@@ -1,6 +1,7 @@
 #include "events/EventSource.h"
 
-#include "objects/Text.h"
+#include "core/Outputs.h"
+#include "core/Text.h"
 
 #include <com/Bstr.h>
 #include <com/Variant.h>
@@ -29,16 +30,17 @@ ConnectionPoint* EventSource::point(const IID& events) const {
 }
 
 HRESULT EventSource::find(REFIID events, IConnectionPoint** point) const {
-    if (point == nullptr) {
-        return E_POINTER;
-    }
-    ConnectionPoint* found = this->point(events);
-    *point = found;
-    if (found == nullptr) {
-        return CONNECT_E_NOCONNECTION;
-    }
-    found->AddRef();
-    return S_OK;
+    return withOutputs(
+        [&] {
+            ConnectionPoint* found = this->point(events);
+            *point = found;
+            if (found == nullptr) {
+                return CONNECT_E_NOCONNECTION;
+            }
+            found->AddRef();
+            return S_OK;
+        },
+        point);
 }
 
 void EventSource::fire(const IID& events, DISPID dispid, const std::vector<std::string>& texts) {

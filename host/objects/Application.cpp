@@ -1,7 +1,7 @@
 #include "objects/Application.h"
 
+#include "core/Text.h"
 #include "files/DocumentFile.h"
-#include "objects/Text.h"
 #include "objects/VariantArrays.h"
 #include "ui/PropertyPage.h"
 
@@ -136,9 +136,6 @@ HRESULT Application::get_IActiveDoc2(SldWorks::IModelDoc2** retval) {
     return answer(
         "ISldWorks::get_IActiveDoc2",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IModelDoc2>(active_);
             return S_OK;
         },
@@ -149,10 +146,6 @@ HRESULT Application::GetOpenDocumentByName(BSTR DocumentName, IDispatch** retval
     return answer(
         "ISldWorks::GetOpenDocumentByName",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             if (Document* document = documentAt(toUtf8(DocumentName))) {
                 *retval = handOut(document->canonical());
             }
@@ -165,9 +158,6 @@ HRESULT Application::IGetMathUtility(SldWorks::IMathUtility** retval) {
     return answer(
         "ISldWorks::IGetMathUtility",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IMathUtility>(mathUtility_);
             return S_OK;
         },
@@ -191,27 +181,30 @@ HRESULT Application::SetAddinCallbackInfo(LONG, IDispatch* AddinCallbacks, LONG 
             }
             return S_OK;
         },
-        retval);
+        nullable(retval));
 }
 
 HRESULT Application::RevisionNumber(BSTR* retval) {
-    return answer("ISldWorks::RevisionNumber", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = toBstr(revision_);
-        return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
-    });
+    return answer(
+        "ISldWorks::RevisionNumber",
+        [&] {
+            *retval = toBstr(revision_);
+            return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
+        },
+        retval);
 }
 
 HRESULT Application::GetDocuments(VARIANT* retval) {
-    return answer("ISldWorks::GetDocuments", [&] {
-        std::vector<IDispatch*> documents;
-        for (const auto& document : documents_) {
-            documents.push_back(document->canonical());
-        }
-        return putObjects(documents, retval);
-    });
+    return answer(
+        "ISldWorks::GetDocuments",
+        [&] {
+            std::vector<IDispatch*> documents;
+            for (const auto& document : documents_) {
+                documents.push_back(document->canonical());
+            }
+            return putObjects(documents, retval);
+        },
+        retval);
 }
 
 HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispatch* Handler,
@@ -220,9 +213,6 @@ HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispat
         "ISldWorks::CreatePropertyManagerPage",
         [&] {
             if (active_ == nullptr) {
-                if (retval != nullptr) {
-                    *retval = nullptr;
-                }
                 return E_UNEXPECTED;
             }
             // The real host shows a page in the document that is active when it is shown,
@@ -234,7 +224,7 @@ HRESULT Application::CreatePropertyManagerPage(BSTR Title, LONG Options, IDispat
             return active_->state().pages().create(Title, Options, Handler, Errors, retval,
                                                    shownIn);
         },
-        retval, Errors);
+        nullable(Errors), retval);
 }
 
 HRESULT Application::EnumConnectionPoints(IEnumConnectionPoints** points) {

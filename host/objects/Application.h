@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/HostObject.h"
 #include "events/EventSource.h"
 #include "objects/Document.h"
-#include "objects/HostObject.h"
 #include "objects/MathUtility.h"
 #include "ui/CommandManager.h"
 

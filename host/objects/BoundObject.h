@@ -2,7 +2,7 @@
 // the document object they keep alive, with the entity members they share.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 #include "objects/ModelBound.h"
 
 #include <sldworks/Features.h>
@@ -35,9 +35,6 @@ protected:
         return this->answer(
             member,
             [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
                 *retval = selectInContext(context_, *object_, this->canonical(), append, mark)
                               ? VARIANT_TRUE
                               : VARIANT_FALSE;
@@ -49,9 +46,6 @@ protected:
         return this->answer(
             member,
             [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
                 *retval = componentOf(context_);
                 return S_OK;
             },

@@ -1,8 +1,8 @@
 #include "objects/Component.h"
 
+#include "core/Text.h"
 #include "objects/DocumentState.h"
 #include "objects/MathTransform.h"
-#include "objects/Text.h"
 
 namespace swhost {
 
@@ -16,40 +16,37 @@ geometry::Transform Component::placement() const {
 }
 
 HRESULT Component::get_Name2(BSTR* retval) {
-    return answer("IComponent2::get_Name2", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = toBstr(object().name);
-        return S_OK;
-    });
+    return answer(
+        "IComponent2::get_Name2",
+        [&] {
+            *retval = toBstr(object().name);
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT Component::GetSelectByIDString(BSTR* retval) {
-    return answer("IComponent2::GetSelectByIDString", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        std::string owner;
-        const auto& outer = boundContext().components;
-        if (!outer.empty()) {
-            owner = outer.back()->name;
-        } else if (const auto document = boundContext().document.lock()) {
-            owner = document->model->title();
-            owner = owner.substr(0, owner.find_last_of('.'));
-        }
-        *retval = toBstr(object().name + "@" + owner);
-        return S_OK;
-    });
+    return answer(
+        "IComponent2::GetSelectByIDString",
+        [&] {
+            std::string owner;
+            const auto& outer = boundContext().components;
+            if (!outer.empty()) {
+                owner = outer.back()->name;
+            } else if (const auto document = boundContext().document.lock()) {
+                owner = document->model->title();
+                owner = owner.substr(0, owner.find_last_of('.'));
+            }
+            *retval = toBstr(object().name + "@" + owner);
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT Component::IsSuppressed(VARIANT_BOOL* retval) {
     return answer(
         "IComponent2::IsSuppressed",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = object().suppressed ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },
@@ -60,9 +57,6 @@ HRESULT Component::get_Transform2(SldWorks::IMathTransform** retval) {
     return answer(
         "IComponent2::get_Transform2",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IMathTransform>(new MathTransform(session(), placement()));
             return S_OK;
         },

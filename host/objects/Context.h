@@ -2,8 +2,8 @@
 // through (for selection) and the components leading to it from that document.
 #pragma once
 
+#include "core/Session.h"
 #include "model/PersistentReference.h"
-#include "objects/Session.h"
 
 #include <memory>
 

@@ -8,9 +8,6 @@ HRESULT CoordinateSystem::GetDefinition(IDispatch** retval) {
     return answer(
         "IFeature::GetDefinition",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval =
                 handOut((new CoordinateSystemData(sharedSession(), sharedObject()))->canonical());
             return S_OK;
@@ -22,9 +19,6 @@ HRESULT CoordinateSystemData::get_Transform(SldWorks::IMathTransform** retval) {
     return answer(
         "ICoordinateSystemFeatureData::get_Transform",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval =
                 handOut<SldWorks::IMathTransform>(new MathTransform(session(), system_->frame));
             return S_OK;

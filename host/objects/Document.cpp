@@ -1,8 +1,8 @@
 #include "objects/Document.h"
 
+#include "core/Text.h"
 #include "objects/Component.h"
 #include "objects/ObjectFactory.h"
-#include "objects/Text.h"
 
 #include <atl/ComBSTR.h>
 
@@ -45,22 +45,19 @@ CComPtr<IDispatch> Document::object(const std::vector<model::ObjectId>& ids) con
 }
 
 HRESULT Document::GetType(LONG* retval) {
-    return answer("IModelDoc2::GetType", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = model().type;
-        return S_OK;
-    });
+    return answer(
+        "IModelDoc2::GetType",
+        [&] {
+            *retval = model().type;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT Document::get_Extension(SldWorks::IModelDocExtension** retval) {
     return answer(
         "IModelDoc2::get_Extension",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IModelDocExtension>(extension_);
             return S_OK;
         },
@@ -71,9 +68,6 @@ HRESULT Document::IGetFirstModelView(SldWorks::IModelView** retval) {
     return answer(
         "IModelDoc2::IGetFirstModelView",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IModelView>(view_);
             return S_OK;
         },
@@ -84,9 +78,6 @@ HRESULT Document::get_ActiveView(IDispatch** retval) {
     return answer(
         "IModelDoc2::get_ActiveView",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = view_ ? handOut(view_->canonical()) : nullptr;
             return S_OK;
         },
@@ -109,9 +100,6 @@ HRESULT Document::ForceRebuild3(VARIANT_BOOL, VARIANT_BOOL* retval) {
     return answer(
         "IModelDoc2::ForceRebuild3",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             rebuild();
             *retval = VARIANT_TRUE;
             return S_OK;
@@ -123,9 +111,6 @@ HRESULT Document::get_SelectionManager(IDispatch** retval) {
     return answer(
         "IModelDoc2::get_SelectionManager",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut(selection_->canonical());
             return S_OK;
         },
@@ -144,10 +129,6 @@ HRESULT Document::DeSelectByID(BSTR SelectionString, BSTR ObjectType, double, do
     return answer(
         "IModelDoc2::DeSelectByID",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = VARIANT_FALSE;
             if (toUtf8(ObjectType) != "COMPONENT") {
                 return S_OK;
             }
@@ -202,16 +183,13 @@ HRESULT Document::IRelease3rdPartyStorage(BSTR StreamName, VARIANT_BOOL* retval)
             }
             return S_OK;
         },
-        retval);
+        nullable(retval));
 }
 
 HRESULT Document::get_ModelViewManager(SldWorks::IModelViewManager** retval) {
     return answer(
         "IModelDoc2::get_ModelViewManager",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IModelViewManager>(viewManager_);
             return S_OK;
         },
@@ -236,9 +214,6 @@ HRESULT Document::GetSaveFlag(VARIANT_BOOL* retval) {
     return answer(
         "IModelDoc2::GetSaveFlag",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = state_->modified() ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },

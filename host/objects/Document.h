@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/HostObject.h"
 #include "events/DocumentEvents.h"
 #include "events/EventSource.h"
 #include "objects/DocumentExtension.h"
 #include "objects/DocumentState.h"
-#include "objects/HostObject.h"
 #include "objects/ModelView.h"
 #include "objects/ModelViewManager.h"
 #include "objects/SelectionManager.h"

@@ -19,35 +19,39 @@ HRESULT DocumentExtension::referenceOf(IDispatch* object, std::vector<std::uint8
 }
 
 HRESULT DocumentExtension::GetActivePropertyManagerPage(BSTR* retval) {
-    return answer("IModelDocExtension::GetActivePropertyManagerPage", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        const com::WString title = document_->activePageTitle();
-        *retval = title.empty() ? nullptr
-                                : SysAllocStringLen(title.data(), static_cast<UINT>(title.size()));
-        return S_OK;
-    });
+    return answer(
+        "IModelDocExtension::GetActivePropertyManagerPage",
+        [&] {
+            const com::WString title = document_->activePageTitle();
+            *retval = title.empty()
+                          ? nullptr
+                          : SysAllocStringLen(title.data(), static_cast<UINT>(title.size()));
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT DocumentExtension::GetPersistReference3(IDispatch* Dispatch, VARIANT* retval) {
-    return answer("IModelDocExtension::GetPersistReference3", [&] {
-        std::vector<std::uint8_t> bytes;
-        const HRESULT hr = referenceOf(Dispatch, bytes);
-        return FAILED(hr) ? hr : putBytes(bytes, retval);
-    });
+    return answer(
+        "IModelDocExtension::GetPersistReference3",
+        [&] {
+            std::vector<std::uint8_t> bytes;
+            const HRESULT hr = referenceOf(Dispatch, bytes);
+            return FAILED(hr) ? hr : putBytes(bytes, retval);
+        },
+        retval);
 }
 
 HRESULT DocumentExtension::GetPersistReferenceCount3(IDispatch* Dispatch, LONG* retval) {
-    return answer("IModelDocExtension::GetPersistReferenceCount3", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        std::vector<std::uint8_t> bytes;
-        const HRESULT hr = referenceOf(Dispatch, bytes);
-        *retval = static_cast<LONG>(bytes.size());
-        return hr;
-    });
+    return answer(
+        "IModelDocExtension::GetPersistReferenceCount3",
+        [&] {
+            std::vector<std::uint8_t> bytes;
+            const HRESULT hr = referenceOf(Dispatch, bytes);
+            *retval = static_cast<LONG>(bytes.size());
+            return hr;
+        },
+        retval);
 }
 
 HRESULT DocumentExtension::GetObjectByPersistReference3(VARIANT PersistId, LONG* ErrorCode,
@@ -55,10 +59,6 @@ HRESULT DocumentExtension::GetObjectByPersistReference3(VARIANT PersistId, LONG*
     return answer(
         "IModelDocExtension::GetObjectByPersistReference3",
         [&] {
-            if (ErrorCode == nullptr || retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             *ErrorCode = SldWorks::swPersistReferencedObject_Invalid;
             std::vector<std::uint8_t> bytes;
             if (FAILED(readBytes(PersistId, bytes))) {
@@ -76,7 +76,7 @@ HRESULT DocumentExtension::GetObjectByPersistReference3(VARIANT PersistId, LONG*
             *ErrorCode = SldWorks::swPersistReferencedObject_Ok;
             return S_OK;
         },
-        retval);
+        ErrorCode, retval);
 }
 
 } // namespace swhost

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HostObject.h"
 #include "objects/DocumentState.h"
-#include "objects/HostObject.h"
 
 #include <sldworks/Document.h>
 

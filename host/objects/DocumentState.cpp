@@ -1,5 +1,6 @@
 #include "objects/DocumentState.h"
 
+#include "core/Outputs.h"
 #include "objects/ModelBound.h"
 #include "ui/PropertyPage.h"
 
@@ -138,31 +139,31 @@ void DocumentState::replaceMark(LONG mark, IDispatch* object) {
 }
 
 HRESULT DocumentState::requestStorage(const std::string& name, bool storing, IUnknown** stream) {
-    if (stream == nullptr) {
-        return E_POINTER;
-    }
-    *stream = nullptr;
-    ++requests_[name];
-    IStream* made = nullptr;
-    if (storing) {
-        const HRESULT hr = CreateStreamOnHGlobal(nullptr, TRUE, &made);
-        if (FAILED(hr)) {
-            return hr;
-        }
-        storing_[name].emplace_back(made);
-    } else {
-        const auto stored = model->storage.find(name);
-        if (stored == model->storage.end()) {
-            return S_FALSE;
-        }
-        const HRESULT hr =
-            com::createMemoryStream(stored->second.data(), stored->second.size(), &made);
-        if (FAILED(hr)) {
-            return hr;
-        }
-    }
-    *stream = made;
-    return S_OK;
+    return withOutputs(
+        [&] {
+            ++requests_[name];
+            IStream* made = nullptr;
+            if (storing) {
+                const HRESULT hr = CreateStreamOnHGlobal(nullptr, TRUE, &made);
+                if (FAILED(hr)) {
+                    return hr;
+                }
+                storing_[name].emplace_back(made);
+            } else {
+                const auto stored = model->storage.find(name);
+                if (stored == model->storage.end()) {
+                    return S_FALSE;
+                }
+                const HRESULT hr =
+                    com::createMemoryStream(stored->second.data(), stored->second.size(), &made);
+                if (FAILED(hr)) {
+                    return hr;
+                }
+            }
+            *stream = made;
+            return S_OK;
+        },
+        stream);
 }
 
 void DocumentState::abandonStoring(const std::string& name) {

@@ -2,8 +2,8 @@
 // streams with their request and release counts, and its pages.
 #pragma once
 
+#include "core/Session.h"
 #include "model/Document.h"
-#include "objects/Session.h"
 
 #include <atl/ComPtr.h>
 #include <com/Dispatch.h>

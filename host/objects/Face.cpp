@@ -5,9 +5,13 @@
 namespace swhost {
 
 HRESULT Face::get_Normal(VARIANT* retval) {
-    return answer("IFace2::get_Normal", [&] {
-        return putVec3(geometry::normalized(object().frame.applyToVector({0.0, 0.0, 1.0})), retval);
-    });
+    return answer(
+        "IFace2::get_Normal",
+        [&] {
+            return putVec3(geometry::normalized(object().frame.applyToVector({0.0, 0.0, 1.0})),
+                           retval);
+        },
+        retval);
 }
 
 HRESULT Face::Select4(VARIANT_BOOL Append, SldWorks::ISelectData* Data, VARIANT_BOOL* retval) {

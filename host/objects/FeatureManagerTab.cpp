@@ -18,9 +18,6 @@ HRESULT FeatureManagerTab::GetControl(IUnknown** retval) {
     return answer(
         "IFeatMgrView::GetControl",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<IUnknown>(control_);
             return control_ ? S_OK : E_UNEXPECTED;
         },
@@ -31,9 +28,6 @@ HRESULT FeatureManagerTab::DeActivateView(VARIANT_BOOL* retval) {
     return answer(
         "IFeatMgrView::DeActivateView",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = active_ ? VARIANT_TRUE : VARIANT_FALSE;
             active_ = false;
             return S_OK;
@@ -45,9 +39,6 @@ HRESULT FeatureManagerTab::DeleteView(VARIANT_BOOL* retval) {
     return answer(
         "IFeatMgrView::DeleteView",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = deleted_ ? VARIANT_FALSE : VARIANT_TRUE;
             remove();
             return S_OK;

@@ -1,9 +1,9 @@
 // The members every feature answers (IFeature and IEntity), for the feature kinds of the host.
 #pragma once
 
+#include "core/Text.h"
 #include "model/Features.h"
 #include "objects/BoundObject.h"
-#include "objects/Text.h"
 
 #include <algorithm>
 
@@ -20,35 +20,24 @@ public:
         return this->answer(
             "IFeature::GetSpecificFeature2",
             [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
                 *retval = handOut(this->canonical());
                 return S_OK;
             },
             retval);
     }
     HRESULT get_Name(BSTR* retval) override {
-        return this->answer("IFeature::get_Name", [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = toBstr(this->object().name);
-            return S_OK;
-        });
+        return this->answer(
+            "IFeature::get_Name",
+            [&] {
+                *retval = toBstr(this->object().name);
+                return S_OK;
+            },
+            retval);
     }
     // Features without definition data answer null.
     HRESULT GetDefinition(IDispatch** retval) override {
         return this->answer(
-            "IFeature::GetDefinition",
-            [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
-                *retval = nullptr;
-                return S_OK;
-            },
-            retval);
+            "IFeature::GetDefinition", [&] { return S_OK; }, retval);
     }
     HRESULT Select2(VARIANT_BOOL Append, LONG Mark, VARIANT_BOOL* retval) override {
         return this->selectThis("IFeature::Select2", Append != VARIANT_FALSE, Mark, retval);
@@ -58,9 +47,6 @@ public:
         return this->answer(
             "IFeature::IsSuppressed",
             [&] {
-                if (retval == nullptr) {
-                    return E_POINTER;
-                }
                 const auto& path = this->boundContext().components;
                 const bool suppressed = this->object().suppressed ||
                                         std::any_of(path.begin(), path.end(),

@@ -6,17 +6,14 @@
 namespace swhost {
 
 HRESULT MathPoint::get_ArrayData(VARIANT* retval) {
-    return answer("IMathPoint::get_ArrayData", [&] { return putVec3(value_, retval); });
+    return answer(
+        "IMathPoint::get_ArrayData", [&] { return putVec3(value_, retval); }, retval);
 }
 
 HRESULT MathPoint::MultiplyTransform(SldWorks::IMathTransform* Transform, IDispatch** retval) {
     return answer(
         "IMathPoint::MultiplyTransform",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             geometry::Transform transform;
             const HRESULT hr = readTransform(Transform, transform);
             if (FAILED(hr)) {
@@ -33,10 +30,6 @@ HRESULT MathPoint::Subtract(SldWorks::IMathPoint* Other, IDispatch** retval) {
     return answer(
         "IMathPoint::Subtract",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             geometry::Vec3 other;
             const HRESULT hr = readPoint(Other, other);
             if (FAILED(hr)) {
@@ -52,10 +45,6 @@ HRESULT MathPoint::AddVector(SldWorks::IMathVector* Vector, IDispatch** retval) 
     return answer(
         "IMathPoint::AddVector",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             geometry::Vec3 vector;
             const HRESULT hr = readVector(Vector, vector);
             if (FAILED(hr)) {

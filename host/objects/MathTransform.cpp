@@ -8,20 +8,19 @@
 namespace swhost {
 
 HRESULT MathTransform::get_ArrayData(VARIANT* retval) {
-    return answer("IMathTransform::get_ArrayData", [&] {
-        const auto array = value_.toArray();
-        return putDoubles({array.begin(), array.end()}, retval);
-    });
+    return answer(
+        "IMathTransform::get_ArrayData",
+        [&] {
+            const auto array = value_.toArray();
+            return putDoubles({array.begin(), array.end()}, retval);
+        },
+        retval);
 }
 
 HRESULT MathTransform::Inverse(IDispatch** retval) {
     return answer(
         "IMathTransform::Inverse",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             geometry::Transform inverse;
             try {
                 inverse = value_.inverse();
@@ -38,10 +37,6 @@ HRESULT MathTransform::Multiply(SldWorks::IMathTransform* Other, IDispatch** ret
     return answer(
         "IMathTransform::Multiply",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             geometry::Transform other;
             const HRESULT hr = readTransform(Other, other);
             if (FAILED(hr)) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HostObject.h"
 #include "geometry/Transform.h"
-#include "objects/HostObject.h"
 
 #include <sldworks/Math.h>
 

@@ -1,5 +1,6 @@
 #include "objects/MathUtility.h"
 
+#include "core/Outputs.h"
 #include "objects/MathPoint.h"
 #include "objects/MathTransform.h"
 #include "objects/MathValues.h"
@@ -12,17 +13,17 @@ namespace {
 
 template <class Object, class Value, class Read>
 HRESULT create(Session& session, IDispatch** retval, Read&& read) {
-    if (retval == nullptr) {
-        return E_POINTER;
-    }
-    *retval = nullptr;
-    Value value{};
-    const HRESULT hr = read(value);
-    if (FAILED(hr)) {
-        return hr;
-    }
-    *retval = handOut((new Object(session, value))->canonical());
-    return S_OK;
+    return withOutputs(
+        [&] {
+            Value value{};
+            const HRESULT hr = read(value);
+            if (FAILED(hr)) {
+                return hr;
+            }
+            *retval = handOut((new Object(session, value))->canonical());
+            return S_OK;
+        },
+        retval);
 }
 
 } // namespace

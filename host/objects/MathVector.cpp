@@ -9,10 +9,6 @@ HRESULT MathVector::result(const char* member, IDispatch** retval, Compute&& com
     return answer(
         member,
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             geometry::Vec3 computed;
             const HRESULT hr = compute(computed);
             if (FAILED(hr)) {
@@ -25,7 +21,8 @@ HRESULT MathVector::result(const char* member, IDispatch** retval, Compute&& com
 }
 
 HRESULT MathVector::get_ArrayData(VARIANT* retval) {
-    return answer("IMathVector::get_ArrayData", [&] { return putVec3(value_, retval); });
+    return answer(
+        "IMathVector::get_ArrayData", [&] { return putVec3(value_, retval); }, retval);
 }
 
 HRESULT MathVector::Add(SldWorks::IMathVector* Other, IDispatch** retval) {
@@ -54,13 +51,13 @@ HRESULT MathVector::Scale(double Factor, IDispatch** retval) {
 }
 
 HRESULT MathVector::GetLength(double* retval) {
-    return answer("IMathVector::GetLength", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = geometry::length(value_);
-        return S_OK;
-    });
+    return answer(
+        "IMathVector::GetLength",
+        [&] {
+            *retval = geometry::length(value_);
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT MathVector::Normalise(IDispatch** retval) {

@@ -9,13 +9,13 @@ ModelView::ModelView(std::shared_ptr<Session> session, LONGLONG window)
       manipulators_(std::make_shared<ui::ManipulatorShelf>(std::move(session))) {}
 
 HRESULT ModelView::GetViewHWndx64(LONGLONG* retval) {
-    return answer("IModelView::GetViewHWndx64", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = window_;
-        return S_OK;
-    });
+    return answer(
+        "IModelView::GetViewHWndx64",
+        [&] {
+            *retval = window_;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT ModelView::CreateManipulator(LONG Type, IDispatch* Handler,

@@ -1,7 +1,7 @@
 #include "objects/ModelViewManager.h"
 
+#include "core/Text.h"
 #include "objects/CreationFailure.h"
-#include "objects/Text.h"
 
 #include <com/ComCreation.h>
 
@@ -32,10 +32,6 @@ HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId
     const HRESULT result = answerKeeping(
         "IModelViewManager::CreateFeatureMgrControl2",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             CLSID clsid{};
             const HRESULT parsed = CLSIDFromString(ClassId == nullptr ? u"" : ClassId, &clsid);
             if (FAILED(parsed)) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HostObject.h"
 #include "objects/FeatureManagerTab.h"
-#include "objects/HostObject.h"
 
 #include <atl/ComPtr.h>
 #include <sldworks/Document.h>

@@ -9,9 +9,6 @@ HRESULT RefPlane::get_Transform(SldWorks::IMathTransform** retval) {
     return answer(
         "IRefPlane::get_Transform",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval =
                 handOut<SldWorks::IMathTransform>(new MathTransform(session(), object().frame));
             return S_OK;

@@ -3,13 +3,13 @@
 namespace swhost {
 
 HRESULT SelectData::get_Mark(LONG* retval) {
-    return answer("ISelectData::get_Mark", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = mark_;
-        return S_OK;
-    });
+    return answer(
+        "ISelectData::get_Mark",
+        [&] {
+            *retval = mark_;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT SelectData::put_Mark(LONG Mark) {

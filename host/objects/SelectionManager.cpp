@@ -17,9 +17,6 @@ HRESULT SelectionManager::CreateSelectData(SldWorks::ISelectData** retval) {
     return answer(
         "ISelectionMgr::CreateSelectData",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::ISelectData>(new SelectData(sharedSession()));
             return S_OK;
         },
@@ -27,22 +24,19 @@ HRESULT SelectionManager::CreateSelectData(SldWorks::ISelectData** retval) {
 }
 
 HRESULT SelectionManager::GetSelectedObjectCount2(LONG Mark, LONG* retval) {
-    return answer("ISelectionMgr::GetSelectedObjectCount2", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = static_cast<LONG>(document_->selected(Mark).size());
-        return S_OK;
-    });
+    return answer(
+        "ISelectionMgr::GetSelectedObjectCount2",
+        [&] {
+            *retval = static_cast<LONG>(document_->selected(Mark).size());
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT SelectionManager::GetSelectedObject6(LONG Index, LONG Mark, IDispatch** retval) {
     return answer(
         "ISelectionMgr::GetSelectedObject6",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             const SelectionEntry* found = entry(Index, Mark);
             *retval = found == nullptr ? nullptr : handOut(found->object.p);
             return S_OK;
@@ -54,10 +48,6 @@ HRESULT SelectionManager::GetSelectedObjectsComponent4(LONG Index, LONG Mark, ID
     return answer(
         "ISelectionMgr::GetSelectedObjectsComponent4",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             const SelectionEntry* found = entry(Index, Mark);
             if (found != nullptr && !found->components.empty()) {
                 const Context context{sharedSession(), document_, found->components};

@@ -25,43 +25,46 @@ HRESULT putOwned(std::vector<IDispatch*>& objects, VARIANT* retval) {
 } // namespace
 
 HRESULT Sketch::GetSketchSegments(VARIANT* retval) {
-    return answer("ISketch::GetSketchSegments", [&] {
-        std::vector<IDispatch*> segments;
-        for (const auto& segment : object().segments) {
-            segments.push_back(handOutFor<SketchSegment>(boundContext(), segment));
-        }
-        return putOwned(segments, retval);
-    });
+    return answer(
+        "ISketch::GetSketchSegments",
+        [&] {
+            std::vector<IDispatch*> segments;
+            for (const auto& segment : object().segments) {
+                segments.push_back(handOutFor<SketchSegment>(boundContext(), segment));
+            }
+            return putOwned(segments, retval);
+        },
+        retval);
 }
 
 HRESULT Sketch::GetSketchContourCount(LONG* retval) {
-    return answer("ISketch::GetSketchContourCount", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = static_cast<LONG>(object().contours().size());
-        return S_OK;
-    });
+    return answer(
+        "ISketch::GetSketchContourCount",
+        [&] {
+            *retval = static_cast<LONG>(object().contours().size());
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT Sketch::GetSketchContours(VARIANT* retval) {
-    return answer("ISketch::GetSketchContours", [&] {
-        std::vector<IDispatch*> contours;
-        for (const auto& contour : object().contours()) {
-            contours.push_back(
-                handOut((new SketchContour(sharedSession(), contour.closed))->canonical()));
-        }
-        return putOwned(contours, retval);
-    });
+    return answer(
+        "ISketch::GetSketchContours",
+        [&] {
+            std::vector<IDispatch*> contours;
+            for (const auto& contour : object().contours()) {
+                contours.push_back(
+                    handOut((new SketchContour(sharedSession(), contour.closed))->canonical()));
+            }
+            return putOwned(contours, retval);
+        },
+        retval);
 }
 
 HRESULT Sketch::Is3D(VARIANT_BOOL* retval) {
     return answer(
         "ISketch::Is3D",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = object().is3D ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },
@@ -72,10 +75,6 @@ HRESULT Sketch::GetReferenceEntity(LONG* EntityType, IDispatch** retval) {
     return answer(
         "ISketch::GetReferenceEntity",
         [&] {
-            if (EntityType == nullptr || retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             *EntityType = SldWorks::swSelNOTHING;
             if (const auto plane = std::dynamic_pointer_cast<model::RefPlane>(object().reference)) {
                 *EntityType = SldWorks::swSelDATUMPLANES;
@@ -87,16 +86,13 @@ HRESULT Sketch::GetReferenceEntity(LONG* EntityType, IDispatch** retval) {
             }
             return S_OK;
         },
-        retval);
+        EntityType, retval);
 }
 
 HRESULT Sketch::get_ModelToSketchTransform(SldWorks::IMathTransform** retval) {
     return answer(
         "ISketch::get_ModelToSketchTransform",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut<SldWorks::IMathTransform>(
                 new MathTransform(session(), object().modelToSketch()));
             return S_OK;

@@ -6,9 +6,6 @@ HRESULT SketchContour::IsClosed(VARIANT_BOOL* retval) {
     return answer(
         "ISketchContour::IsClosed",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = closed_ ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },

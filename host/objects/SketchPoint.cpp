@@ -6,13 +6,13 @@
 namespace swhost {
 
 HRESULT SketchPoint::coordinate(const char* member, double geometry::Vec3::*axis, double* retval) {
-    return answer(member, [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = object().position.*axis;
-        return S_OK;
-    });
+    return answer(
+        member,
+        [&] {
+            *retval = object().position.*axis;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT SketchPoint::get_X(double* retval) {
@@ -31,10 +31,6 @@ HRESULT SketchPoint::IGetSketch(SldWorks::ISketch** retval) {
     return answer(
         "ISketchPoint::IGetSketch",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             const auto sketch = object().sketch.lock();
             if (!sketch) {
                 return E_FAIL;
@@ -46,14 +42,17 @@ HRESULT SketchPoint::IGetSketch(SldWorks::ISketch** retval) {
 }
 
 HRESULT SketchPoint::GetID(VARIANT* retval) {
-    return answer("ISketchPoint::GetID", [&] {
-        std::vector<LONG> ids;
-        for (const auto& component : boundContext().components) {
-            ids.push_back(static_cast<LONG>(component->id));
-        }
-        ids.push_back(static_cast<LONG>(object().id));
-        return putLongs(ids, retval);
-    });
+    return answer(
+        "ISketchPoint::GetID",
+        [&] {
+            std::vector<LONG> ids;
+            for (const auto& component : boundContext().components) {
+                ids.push_back(static_cast<LONG>(component->id));
+            }
+            ids.push_back(static_cast<LONG>(object().id));
+            return putLongs(ids, retval);
+        },
+        retval);
 }
 
 HRESULT SketchPoint::Select4(VARIANT_BOOL Append, SldWorks::ISelectData* Data,

@@ -23,23 +23,19 @@ bool SketchSegment::answers(REFIID riid) const {
 }
 
 HRESULT SketchSegment::GetType(LONG* retval) {
-    return answer("ISketchSegment::GetType", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = object().type;
-        return S_OK;
-    });
+    return answer(
+        "ISketchSegment::GetType",
+        [&] {
+            *retval = object().type;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT SketchSegment::GetCurve(IDispatch** retval) {
     return answer(
         "ISketchSegment::GetCurve",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             if (!object().curve) {
                 return E_NOTIMPL;
             }
@@ -53,9 +49,6 @@ HRESULT SketchSegment::get_ConstructionGeometry(VARIANT_BOOL* retval) {
     return answer(
         "ISketchSegment::get_ConstructionGeometry",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = object().construction ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },
@@ -71,10 +64,6 @@ HRESULT SketchSegment::endPoint(const char* member, std::size_t which, IDispatch
     return answer(
         member,
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             if (object().ends.size() != 2) {
                 return E_NOTIMPL;
             }
@@ -97,17 +86,20 @@ HRESULT SketchSegment::GetEndPoint2(IDispatch** retval) {
 }
 
 HRESULT SketchSegment::GetPoints2(VARIANT* retval) {
-    return answer("ISketchSpline::GetPoints2", [&] {
-        std::vector<IDispatch*> points;
-        for (const auto& point : object().definingPoints) {
-            points.push_back(handOutFor<SketchPoint>(boundContext(), point));
-        }
-        const HRESULT hr = putObjects(points, retval);
-        for (IDispatch* point : points) {
-            point->Release();
-        }
-        return hr;
-    });
+    return answer(
+        "ISketchSpline::GetPoints2",
+        [&] {
+            std::vector<IDispatch*> points;
+            for (const auto& point : object().definingPoints) {
+                points.push_back(handOutFor<SketchPoint>(boundContext(), point));
+            }
+            const HRESULT hr = putObjects(points, retval);
+            for (IDispatch* point : points) {
+                point->Release();
+            }
+            return hr;
+        },
+        retval);
 }
 
 } // namespace swhost

@@ -1,5 +1,7 @@
 #include "objects/VariantArrays.h"
 
+#include "core/Outputs.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +10,8 @@ namespace swhost {
 namespace {
 
 // Hands the elements to read(data, count) while the array is accessed.
-template <class T, class Read> HRESULT accessArray(const VARIANT& from, VARTYPE elementType, Read read) {
+template <class T, class Read>
+HRESULT accessArray(const VARIANT& from, VARTYPE elementType, Read read) {
     if (from.vt != (VT_ARRAY | elementType) || from.parray == nullptr ||
         SafeArrayGetDim(from.parray) != 1 || SafeArrayGetElemsize(from.parray) != sizeof(T)) {
         return E_INVALIDARG;
@@ -34,27 +37,27 @@ HRESULT readArray(const VARIANT& from, VARTYPE elementType, std::vector<T>& valu
 
 template <class T>
 HRESULT putArray(const T* values, std::size_t count, VARTYPE elementType, VARIANT* to) {
-    if (to == nullptr) {
-        return E_POINTER;
-    }
-    VariantInit(to);
-    SAFEARRAY* array = SafeArrayCreateVector(elementType, 0, static_cast<ULONG>(count));
-    if (array == nullptr) {
-        return E_OUTOFMEMORY;
-    }
-    if (count != 0) {
-        void* data = nullptr;
-        const HRESULT hr = SafeArrayAccessData(array, &data);
-        if (FAILED(hr)) {
-            SafeArrayDestroy(array);
-            return hr;
-        }
-        std::memcpy(data, values, count * sizeof(T));
-        SafeArrayUnaccessData(array);
-    }
-    to->vt = VT_ARRAY | elementType;
-    to->parray = array;
-    return S_OK;
+    return withOutputs(
+        [&] {
+            SAFEARRAY* array = SafeArrayCreateVector(elementType, 0, static_cast<ULONG>(count));
+            if (array == nullptr) {
+                return E_OUTOFMEMORY;
+            }
+            if (count != 0) {
+                void* data = nullptr;
+                const HRESULT hr = SafeArrayAccessData(array, &data);
+                if (FAILED(hr)) {
+                    SafeArrayDestroy(array);
+                    return hr;
+                }
+                std::memcpy(data, values, count * sizeof(T));
+                SafeArrayUnaccessData(array);
+            }
+            to->vt = VT_ARRAY | elementType;
+            to->parray = array;
+            return S_OK;
+        },
+        to);
 }
 
 } // namespace
@@ -94,24 +97,26 @@ HRESULT putBytes(const std::vector<std::uint8_t>& values, VARIANT* to) {
 }
 
 HRESULT putObjects(const std::vector<IDispatch*>& objects, VARIANT* to) {
-    if (to == nullptr) {
-        return E_POINTER;
-    }
-    VariantInit(to);
-    SAFEARRAY* array = SafeArrayCreateVector(VT_DISPATCH, 0, static_cast<ULONG>(objects.size()));
-    if (array == nullptr) {
-        return E_OUTOFMEMORY;
-    }
-    for (LONG i = 0; i < static_cast<LONG>(objects.size()); ++i) {
-        const HRESULT hr = SafeArrayPutElement(array, &i, objects[static_cast<std::size_t>(i)]);
-        if (FAILED(hr)) {
-            SafeArrayDestroy(array);
-            return hr;
-        }
-    }
-    to->vt = VT_ARRAY | VT_DISPATCH;
-    to->parray = array;
-    return S_OK;
+    return withOutputs(
+        [&] {
+            SAFEARRAY* array =
+                SafeArrayCreateVector(VT_DISPATCH, 0, static_cast<ULONG>(objects.size()));
+            if (array == nullptr) {
+                return E_OUTOFMEMORY;
+            }
+            for (LONG i = 0; i < static_cast<LONG>(objects.size()); ++i) {
+                const HRESULT hr =
+                    SafeArrayPutElement(array, &i, objects[static_cast<std::size_t>(i)]);
+                if (FAILED(hr)) {
+                    SafeArrayDestroy(array);
+                    return hr;
+                }
+            }
+            to->vt = VT_ARRAY | VT_DISPATCH;
+            to->parray = array;
+            return S_OK;
+        },
+        to);
 }
 
 } // namespace swhost

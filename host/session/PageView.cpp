@@ -36,26 +36,10 @@ std::string numberText(double value) {
 }
 
 PageView::PageView(ui::PropertyPage& page, ObjectName objectName)
-    : page_(page), objectName_(std::move(objectName)) {
-    ui::PageControl* label = nullptr;
-    for (const auto& control : page_.controls()) {
-        if (control->type() == SldWorks::swControlType_Label) {
-            label = control;
-            continue;
-        }
-        const com::WString& caption = control->settings().caption;
-        if (!caption.empty()) {
-            entries_.push_back({win::toUtf8(caption), control, nullptr});
-        } else {
-            entries_.push_back(
-                {label ? win::toUtf8(label->settings().caption) : std::string(), control, label});
-        }
-        label = nullptr;
-    }
-}
+    : page_(page), objectName_(std::move(objectName)), entries_(labelledControls(page)) {}
 
 ui::PageControl& PageView::control(const std::string& label, short type) const {
-    for (const Entry& entry : entries_) {
+    for (const LabelledControl& entry : entries_) {
         if (entry.label != label) {
             continue;
         }
@@ -93,7 +77,7 @@ std::string PageView::value(const ui::PageControl& control) const {
 
 std::vector<std::string> PageView::describe() const {
     std::vector<std::string> lines{"page " + win::toUtf8(page_.title())};
-    for (const Entry& entry : entries_) {
+    for (const LabelledControl& entry : entries_) {
         if (!entry.control->visible()) {
             continue;
         }

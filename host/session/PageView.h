@@ -3,6 +3,7 @@
 // page's message area.
 #pragma once
 
+#include "session/PageLabels.h"
 #include "ui/PropertyPage.h"
 
 #include <functional>
@@ -28,18 +29,11 @@ public:
     std::vector<std::string> describe() const;
 
 private:
-    struct Entry {
-        std::string label;
-        ui::PageControl* control;
-        // The label control shown above it; null for a check box.
-        ui::PageControl* labelControl;
-    };
-
     std::string value(const ui::PageControl& control) const;
 
     ui::PropertyPage& page_;
     ObjectName objectName_;
-    std::vector<Entry> entries_;
+    std::vector<LabelledControl> entries_;
 };
 
 } // namespace swhost::session

@@ -1,19 +1,16 @@
 #include "session/TreeControl.h"
 
 #include "session/ActionRefused.h"
+#include "session/ContextMenu.h"
 #include "session/TreeItemIndex.h"
 
 #include <atl/ComPtr.h>
 #include <win/OleWindow.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QIcon>
 #include <QImage>
-#include <QMenu>
 #include <QPixmap>
-#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -37,10 +34,6 @@ void collect(const QAbstractItemModel& model, const QModelIndex& parent, int dep
         found.emplace_back(index, depth);
         collect(model, index, depth + 1, found);
     }
-}
-
-std::string joined(const QStringList& entries) {
-    return entries.isEmpty() ? std::string("nothing") : entries.join(", ").toStdString();
 }
 
 } // namespace
@@ -83,7 +76,7 @@ std::vector<TreeLine> TreeControl::lines() const {
 }
 
 void TreeControl::choose(const std::optional<std::string>& item, const std::string& entry) {
-    QPoint position(view_->viewport()->width() - 5, view_->viewport()->height() - 5);
+    QModelIndex target;
     if (item) {
         const QVector<QModelIndex> showing =
             TreeItemIndex::of(*view_).showing(QString::fromStdString(*item));
@@ -93,45 +86,9 @@ void TreeControl::choose(const std::optional<std::string>& item, const std::stri
         if (showing.isEmpty()) {
             throw ActionRefused("the tree shows no item " + *item);
         }
-        const QModelIndex target = showing.front();
-        view_->setCurrentIndex(target);
-        view_->scrollTo(target);
-        position = view_->visualRect(target).center();
+        target = showing.front();
     }
-    bool menuOpened = false;
-    bool chosen = false;
-    QStringList offered;
-    // The control runs its menu modally: the choice is made from inside that loop.
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        menuOpened = true;
-        for (QAction* action : menu->actions()) {
-            offered.append(action->text());
-        }
-        menu->close();
-        for (QAction* action : menu->actions()) {
-            if (action->text().toStdString() == entry && action->isEnabled()) {
-                chosen = true;
-                action->trigger();
-                break;
-            }
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, position,
-                            view_->viewport()->mapToGlobal(position));
-    QApplication::sendEvent(view_->viewport(), &event);
-    QApplication::processEvents();
-    if (!menuOpened) {
-        throw ActionRefused(std::string("no context menu opens on ") +
-                            (item ? "the item " + *item : std::string("the tree's empty space")));
-    }
-    if (!chosen) {
-        throw ActionRefused("the context menu has no entry " + entry + " (it offers " +
-                            joined(offered) + ")");
-    }
+    chooseFromContextMenu(*view_, target, entry);
 }
 
 void TreeControl::picture(const std::string& path) const {

@@ -1,5 +1,7 @@
 #include "ui/CommandManager.h"
 
+#include "core/Outputs.h"
+
 #include <com/SafeArray.h>
 #include <com/Variant.h>
 
@@ -91,26 +93,26 @@ HRESULT CommandManager::clickFlyout(const FlyoutGroup& group) {
 }
 
 HRESULT CommandManager::GetCommandTabs(LONG DocumentType, VARIANT* retval) {
-    return answer("ICommandManager::GetCommandTabs", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        VariantInit(retval);
-        const std::vector<CommandTab*> found = tabs(DocumentType);
-        if (found.empty()) {
+    return answer(
+        "ICommandManager::GetCommandTabs",
+        [&] {
+            const std::vector<CommandTab*> found = tabs(DocumentType);
+            if (found.empty()) {
+                return S_OK;
+            }
+            SAFEARRAY* array =
+                SafeArrayCreateVector(VT_DISPATCH, 0, static_cast<ULONG>(found.size()));
+            if (array == nullptr) {
+                return E_OUTOFMEMORY;
+            }
+            for (LONG i = 0; i < static_cast<LONG>(found.size()); ++i) {
+                SafeArrayPutElement(array, &i, found[static_cast<std::size_t>(i)]->canonical());
+            }
+            retval->vt = VT_ARRAY | VT_DISPATCH;
+            retval->parray = array;
             return S_OK;
-        }
-        SAFEARRAY* array = SafeArrayCreateVector(VT_DISPATCH, 0, static_cast<ULONG>(found.size()));
-        if (array == nullptr) {
-            return E_OUTOFMEMORY;
-        }
-        for (LONG i = 0; i < static_cast<LONG>(found.size()); ++i) {
-            SafeArrayPutElement(array, &i, found[static_cast<std::size_t>(i)]->canonical());
-        }
-        retval->vt = VT_ARRAY | VT_DISPATCH;
-        retval->parray = array;
-        return S_OK;
-    });
+        },
+        retval);
 }
 
 HRESULT CommandManager::AddCommandTab(LONG DocumentType, BSTR Name,
@@ -118,9 +120,6 @@ HRESULT CommandManager::AddCommandTab(LONG DocumentType, BSTR Name,
     return answer(
         "ICommandManager::AddCommandTab",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             tabs_.emplace_back(new CommandTab(sharedSession(), DocumentType, textOf(Name)));
             *retval = handOut<SldWorks::ICommandTab>(tabs_.back());
             return S_OK;
@@ -132,9 +131,6 @@ HRESULT CommandManager::RemoveCommandTab(SldWorks::ICommandTab* Tab, VARIANT_BOO
     return answer(
         "ICommandManager::RemoveCommandTab",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             const auto found = std::find_if(tabs_.begin(), tabs_.end(), [&](const auto& tab) {
                 return static_cast<SldWorks::ICommandTab*>(tab.p) == Tab;
             });
@@ -155,9 +151,6 @@ HRESULT CommandManager::CreateFlyoutGroup(LONG UserID, BSTR Title, BSTR ToolTip,
     return answer(
         "ICommandManager::CreateFlyoutGroup",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             FlyoutGroupSettings settings{UserID,
                                          textOf(Title),
                                          textOf(ToolTip),
@@ -179,9 +172,6 @@ HRESULT CommandManager::RemoveFlyoutGroup(LONG UserID, VARIANT_BOOL* retval) {
     return answer(
         "ICommandManager::RemoveFlyoutGroup",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = flyouts_.erase(UserID) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },
@@ -197,11 +187,12 @@ CommandManager& CommandManagers::forCookie(LONG cookie) {
 }
 
 HRESULT CommandManagers::get(LONG cookie, SldWorks::ICommandManager** retval) {
-    if (retval == nullptr) {
-        return E_POINTER;
-    }
-    *retval = handOut<SldWorks::ICommandManager>(&forCookie(cookie));
-    return S_OK;
+    return withOutputs(
+        [&] {
+            *retval = handOut<SldWorks::ICommandManager>(&forCookie(cookie));
+            return S_OK;
+        },
+        retval);
 }
 
 } // namespace swhost::ui

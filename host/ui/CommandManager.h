@@ -3,7 +3,7 @@
 // enabled).
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 #include "ui/CommandTab.h"
 #include "ui/FlyoutGroup.h"
 

@@ -32,10 +32,6 @@ HRESULT CommandTabBox::AddCommands(VARIANT CommandIDs, VARIANT TextDisplayStyles
     return answer(
         "ICommandTabBox::AddCommands",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = VARIANT_FALSE;
             std::vector<LONG> ids;
             std::vector<LONG> styles;
             if (!readIntegers(CommandIDs, ids) || !readIntegers(TextDisplayStyles, styles) ||
@@ -58,9 +54,6 @@ HRESULT CommandTab::AddCommandTabBox(SldWorks::ICommandTabBox** retval) {
     return answer(
         "ICommandTab::AddCommandTabBox",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             boxes_.emplace_back(new CommandTabBox(sharedSession()));
             *retval = handOut<SldWorks::ICommandTabBox>(boxes_.back());
             return S_OK;

@@ -1,7 +1,7 @@
 // A command tab of the command manager and the tab boxes on it.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 #include <atl/ComPtr.h>
 #include <com/Types.h>

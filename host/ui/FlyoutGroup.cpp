@@ -15,27 +15,28 @@ HRESULT FlyoutGroup::RemoveAllCommandItems() {
 }
 
 HRESULT FlyoutGroup::get_CmdID(LONG* retval) {
-    return answer("IFlyoutGroup::get_CmdID", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = commandId_;
-        return S_OK;
-    });
+    return answer(
+        "IFlyoutGroup::get_CmdID",
+        [&] {
+            *retval = commandId_;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT FlyoutGroup::AddCommandItem(BSTR Name, BSTR Hint, LONG ImageListIndex,
                                     BSTR CallbackFunction, BSTR UpdateCallbackFunction,
                                     LONG* retval) {
-    return answer("IFlyoutGroup::AddCommandItem", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        items_.push_back({textOf(Name), textOf(Hint), ImageListIndex, callbackOf(CallbackFunction),
-                          callbackOf(UpdateCallbackFunction), nextCommandId_()});
-        *retval = items_.back().commandId;
-        return S_OK;
-    });
+    return answer(
+        "IFlyoutGroup::AddCommandItem",
+        [&] {
+            items_.push_back({textOf(Name), textOf(Hint), ImageListIndex,
+                              callbackOf(CallbackFunction), callbackOf(UpdateCallbackFunction),
+                              nextCommandId_()});
+            *retval = items_.back().commandId;
+            return S_OK;
+        },
+        retval);
 }
 
 } // namespace swhost::ui

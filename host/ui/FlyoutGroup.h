@@ -1,7 +1,7 @@
 // A flyout group of the command manager: a drop-down button holding command items.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 #include "ui/Text.h"
 
 #include <com/Types.h>

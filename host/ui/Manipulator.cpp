@@ -1,5 +1,7 @@
 #include "ui/Manipulator.h"
 
+#include "core/Outputs.h"
+
 #include <sldworks/Constants.h>
 
 #include <algorithm>
@@ -41,23 +43,23 @@ HRESULT DragArrow::put_Direction(SldWorks::IMathVector* Direction) {
 }
 
 HRESULT ManipulatorShelf::create(LONG type, IDispatch* handler, SldWorks::IManipulator** retval) {
-    if (retval == nullptr) {
-        return E_POINTER;
-    }
-    *retval = nullptr;
-    if (type != SldWorks::swDragArrowManipulator) {
-        return E_NOTIMPL;
-    }
-    CComPtr<SWPublished::ISwManipulatorHandler2> callbacks;
-    if (handler == nullptr ||
-        FAILED(handler->QueryInterface(com::iidOf<SWPublished::ISwManipulatorHandler2>(),
-                                       reinterpret_cast<void**>(&callbacks))) ||
-        !callbacks) {
-        return E_INVALIDARG;
-    }
-    *retval =
-        handOut<SldWorks::IManipulator>(new Manipulator(session_, shared_from_this(), callbacks));
-    return S_OK;
+    return withOutputs(
+        [&] {
+            if (type != SldWorks::swDragArrowManipulator) {
+                return E_NOTIMPL;
+            }
+            CComPtr<SWPublished::ISwManipulatorHandler2> callbacks;
+            if (handler == nullptr ||
+                FAILED(handler->QueryInterface(com::iidOf<SWPublished::ISwManipulatorHandler2>(),
+                                               reinterpret_cast<void**>(&callbacks))) ||
+                !callbacks) {
+                return E_INVALIDARG;
+            }
+            *retval = handOut<SldWorks::IManipulator>(
+                new Manipulator(session_, shared_from_this(), callbacks));
+            return S_OK;
+        },
+        retval);
 }
 
 Manipulator::Manipulator(std::shared_ptr<Session> session, std::shared_ptr<ManipulatorShelf> shelf,
@@ -105,9 +107,6 @@ HRESULT Manipulator::GetSpecificManipulator(IDispatch** retval) {
     return answer(
         "IManipulator::GetSpecificManipulator",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = handOut(dragArrow_->canonical());
             return S_OK;
         },

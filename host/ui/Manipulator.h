@@ -1,7 +1,7 @@
 // Manipulators in a model view: the drag arrow with its settings, and the arrows a view shows.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 #include <atl/ComPtr.h>
 #include <sldworks/Document.h>

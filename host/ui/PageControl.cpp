@@ -67,9 +67,6 @@ HRESULT PageControl::get_Visible(VARIANT_BOOL* retval) {
     return answer(
         "IPropertyManagerPageControl::get_Visible",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = visible_ ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },
@@ -84,13 +81,13 @@ HRESULT PageControl::put_Visible(VARIANT_BOOL Visible) {
 }
 
 HRESULT PageControl::get_BackgroundColor(LONG* retval) {
-    return answer("IPropertyManagerPageControl::get_BackgroundColor", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = backgroundColor_;
-        return S_OK;
-    });
+    return answer(
+        "IPropertyManagerPageControl::get_BackgroundColor",
+        [&] {
+            *retval = backgroundColor_;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT PageControl::put_BackgroundColor(LONG Color) {
@@ -101,13 +98,13 @@ HRESULT PageControl::put_BackgroundColor(LONG Color) {
 }
 
 HRESULT PageControl::get_Top(USHORT* retval) {
-    return answer("IPropertyManagerPageControl::get_Top", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = top_;
-        return S_OK;
-    });
+    return answer(
+        "IPropertyManagerPageControl::get_Top",
+        [&] {
+            *retval = top_;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT PageControl::put_Top(USHORT Top) {
@@ -125,13 +122,13 @@ HRESULT PageControl::put_Style(LONG Style) {
 }
 
 HRESULT PageControl::get_Text(BSTR* retval) {
-    return answer("IPropertyManagerPageTextbox::get_Text", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = SysAllocStringLen(text_.data(), static_cast<UINT>(text_.size()));
-        return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
-    });
+    return answer(
+        "IPropertyManagerPageTextbox::get_Text",
+        [&] {
+            *retval = SysAllocStringLen(text_.data(), static_cast<UINT>(text_.size()));
+            return *retval == nullptr ? E_OUTOFMEMORY : S_OK;
+        },
+        retval);
 }
 
 HRESULT PageControl::put_Text(BSTR Text) {
@@ -185,13 +182,13 @@ HRESULT PageControl::SetSelectionFocus() {
 }
 
 HRESULT PageControl::get_Value(double* retval) {
-    return answer("IPropertyManagerPageNumberbox::get_Value", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = value_;
-        return S_OK;
-    });
+    return answer(
+        "IPropertyManagerPageNumberbox::get_Value",
+        [&] {
+            *retval = value_;
+            return S_OK;
+        },
+        retval);
 }
 
 HRESULT PageControl::put_Value(double Value) {
@@ -224,9 +221,6 @@ HRESULT PageControl::get_Checked(VARIANT_BOOL* retval) {
     return answer(
         "IPropertyManagerPageCheckbox::get_Checked",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
             *retval = checked_ ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         },

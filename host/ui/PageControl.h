@@ -2,7 +2,7 @@
 // specific interface of its own type only (a label answers none).
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 #include <atl/ComPtr.h>
 #include <com/Types.h>

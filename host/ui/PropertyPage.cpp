@@ -1,5 +1,6 @@
 #include "ui/PropertyPage.h"
 
+#include "core/Outputs.h"
 #include "ui/Text.h"
 
 #include <com/Bstr.h>
@@ -20,27 +21,29 @@ bool isControlType(short type) {
 
 HRESULT PageShelf::create(BSTR Title, LONG Options, IDispatch* Handler, LONG* Errors,
                           IDispatch** retval, std::function<std::shared_ptr<PageShelf>()> shownIn) {
-    if (retval == nullptr) {
-        return E_POINTER;
-    }
-    *retval = nullptr;
-    CComPtr<SWPublished::IPropertyManagerPage2Handler9> handler;
-    if (Handler == nullptr ||
-        FAILED(Handler->QueryInterface(com::iidOf<SWPublished::IPropertyManagerPage2Handler9>(),
-                                       reinterpret_cast<void**>(&handler))) ||
-        !handler) {
-        if (Errors != nullptr) {
-            *Errors = 1;
-        }
-        return E_INVALIDARG;
-    }
-    if (Errors != nullptr) {
-        *Errors = 0;
-    }
-    auto* page = new PropertyPage(session_, shared_from_this(), textOf(Title), Options, handler);
-    page->shownIn_ = std::move(shownIn);
-    *retval = handOut(page->canonical());
-    return S_OK;
+    return withOutputs(
+        [&] {
+            CComPtr<SWPublished::IPropertyManagerPage2Handler9> handler;
+            if (Handler == nullptr ||
+                FAILED(Handler->QueryInterface(
+                    com::iidOf<SWPublished::IPropertyManagerPage2Handler9>(),
+                    reinterpret_cast<void**>(&handler))) ||
+                !handler) {
+                if (Errors != nullptr) {
+                    *Errors = 1;
+                }
+                return E_INVALIDARG;
+            }
+            if (Errors != nullptr) {
+                *Errors = 0;
+            }
+            auto* page =
+                new PropertyPage(session_, shared_from_this(), textOf(Title), Options, handler);
+            page->shownIn_ = std::move(shownIn);
+            *retval = handOut(page->canonical());
+            return S_OK;
+        },
+        retval);
 }
 
 void PageShelf::showDocumentSelection() {
@@ -247,10 +250,6 @@ HRESULT PropertyPage::AddControl2(LONG Id, short ControlType, BSTR Caption, shor
     return answer(
         "IPropertyManagerPage2::AddControl2",
         [&] {
-            if (retval == nullptr) {
-                return E_POINTER;
-            }
-            *retval = nullptr;
             if (!isControlType(ControlType)) {
                 return E_INVALIDARG;
             }
@@ -277,29 +276,28 @@ HRESULT PropertyPage::SetMessage3(BSTR Message, LONG Visibility, LONG Expanded, 
             }
             return S_OK;
         },
-        retval);
+        nullable(retval));
 }
 
 HRESULT PropertyPage::Show2(LONG, LONG* retval) {
-    return answer("IPropertyManagerPage2::Show2", [&] {
-        if (retval == nullptr) {
-            return E_POINTER;
-        }
-        *retval = 0;
-        if (!isOpen() && shownIn_) {
-            if (std::shared_ptr<PageShelf> shelf = shownIn_()) {
-                shelf_ = std::move(shelf);
+    return answer(
+        "IPropertyManagerPage2::Show2",
+        [&] {
+            if (!isOpen() && shownIn_) {
+                if (std::shared_ptr<PageShelf> shelf = shownIn_()) {
+                    shelf_ = std::move(shelf);
+                }
             }
-        }
-        if (shelf_->open_ != nullptr) {
-            *retval = shelf_->open_ == this ? 0 : 1;
+            if (shelf_->open_ != nullptr) {
+                *retval = shelf_->open_ == this ? 0 : 1;
+                return S_OK;
+            }
+            shelf_->open_ = this;
+            matchDocumentSelection(false, nullptr);
+            call([](auto& handler) { return handler.AfterActivation(); });
             return S_OK;
-        }
-        shelf_->open_ = this;
-        matchDocumentSelection(false, nullptr);
-        call([](auto& handler) { return handler.AfterActivation(); });
-        return S_OK;
-    });
+        },
+        retval);
 }
 
 } // namespace swhost::ui

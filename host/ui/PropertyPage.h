@@ -2,7 +2,7 @@
 // (of which at most one is open), and what a test does on an open page in place of a user.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 #include "ui/PageControl.h"
 
 #include <atl/ComPtr.h>

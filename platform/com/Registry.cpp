@@ -1,17 +1,17 @@
 #include <com/Registry.h>
 
+#include <com/CaseFolding.h>
 #include <com/FileReplacement.h>
+#include <com/RegistryFile.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -20,26 +20,12 @@ struct HKEY__ {
     std::vector<std::u16string> path;
 };
 
+using namespace com::registry;
+
 namespace {
 
-struct Value {
-    std::u16string name;
-    DWORD type;
-    std::vector<BYTE> data;
-};
-
-struct Key {
-    std::u16string name;
-    std::vector<std::unique_ptr<Key>> subKeys;
-    std::vector<Value> values;
-};
-
-constexpr const char* rootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                     "HKEY_USERS"};
-constexpr std::size_t rootCount = sizeof(rootNames) / sizeof(rootNames[0]);
-
 struct RegistryState {
-    Key roots[rootCount];
+    Roots roots;
     std::unordered_set<HKEY__*> openKeys;
     std::optional<std::string> file;
     // The file's lock while a change holds it, and how many changes hold it.
@@ -55,90 +41,6 @@ RegistryState& state() {
     return registry;
 }
 
-// Lone surrogates are kept as three-byte sequences, so that any UTF-16 text survives a file.
-std::string toUtf8(const std::u16string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::u16string toUtf16(const std::string& text) {
-    std::u16string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80         ? 0
-                          : (lead >> 5) == 6  ? 1
-                          : (lead >> 4) == 14 ? 2
-                          : (lead >> 3) == 30 ? 3
-                                              : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-            out += u'\xFFFD';
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += u'\xFFFD';
-            ++i;
-            continue;
-        }
-        i += extra + 1;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
-    return out;
-}
-
-char16_t foldCase(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-}
-
-bool sameName(const std::u16string& a, const std::u16string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::u16string nameOf(LPCWSTR text) {
     return text ? std::u16string(text) : std::u16string();
 }
@@ -151,54 +53,6 @@ bool printable(const std::u16string& name) {
         }
     }
     return true;
-}
-
-std::vector<std::u16string> splitPath(const std::u16string& path) {
-    std::vector<std::u16string> names;
-    std::u16string current;
-    for (char16_t c : path) {
-        if (c == u'\\') {
-            if (!current.empty()) {
-                names.push_back(current);
-            }
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) {
-        names.push_back(current);
-    }
-    return names;
-}
-
-Key* child(Key& key, const std::u16string& name) {
-    for (auto& sub : key.subKeys) {
-        if (sameName(sub->name, name)) {
-            return sub.get();
-        }
-    }
-    return nullptr;
-}
-
-Key* find(Key& from, const std::vector<std::u16string>& path) {
-    Key* key = &from;
-    for (const auto& name : path) {
-        key = child(*key, name);
-        if (!key) {
-            return nullptr;
-        }
-    }
-    return key;
-}
-
-Value* findValue(Key& key, const std::u16string& name) {
-    for (auto& value : key.values) {
-        if (sameName(value.name, name)) {
-            return &value;
-        }
-    }
-    return nullptr;
 }
 
 // The root and the path of an open key; false for a key that is neither a root nor open.
@@ -218,217 +72,6 @@ bool resolve(HKEY key, std::size_t& root, std::vector<std::u16string>& path) {
     return true;
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string hexBytes(const std::vector<BYTE>& data) {
-    std::string out;
-    char digits[4];
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        std::snprintf(digits, sizeof digits, "%02x", data[i]);
-        out += (i ? "," : "") + std::string(digits);
-    }
-    return out;
-}
-
-std::optional<std::u16string> asString(const Value& value) {
-    if (value.type != REG_SZ || value.data.size() % 2 != 0 || value.data.size() < 2) {
-        return std::nullopt;
-    }
-    std::u16string text(value.data.size() / 2, u'\0');
-    std::memcpy(text.data(), value.data.data(), value.data.size());
-    if (text.back() != u'\0') {
-        return std::nullopt;
-    }
-    text.pop_back();
-    if (text.find(u'\0') != std::u16string::npos) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::string formatValue(const Value& value) {
-    std::string line = value.name.empty() ? "@" : quoted(toUtf8(value.name));
-    line += "=";
-    if (auto text = asString(value)) {
-        return line + quoted(toUtf8(*text));
-    }
-    if (value.type == REG_DWORD && value.data.size() == 4) {
-        DWORD number;
-        std::memcpy(&number, value.data.data(), 4);
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "dword:%08x", number);
-        return line + digits;
-    }
-    return line + "hex(" + std::to_string(value.type) + "):" + hexBytes(value.data);
-}
-
-void dumpKey(const Key& key, const std::string& path, bool isRoot, std::ostringstream& out) {
-    if (!isRoot || !key.values.empty()) {
-        out << "[" << path << "]\n";
-        for (const auto& value : key.values) {
-            out << formatValue(value) << "\n";
-        }
-        out << "\n";
-    }
-    for (const auto& sub : key.subKeys) {
-        dumpKey(*sub, path + "\\" + toUtf8(sub->name), false, out);
-    }
-}
-
-[[noreturn]] void malformed(const std::string& file, int line) {
-    throw std::runtime_error("Malformed registry file " + file + " at line " +
-                             std::to_string(line));
-}
-
-// Reads a quoted string at `pos` and moves past it.
-bool readQuoted(const std::string& line, std::size_t& pos, std::string& out) {
-    if (pos >= line.size() || line[pos] != '"') {
-        return false;
-    }
-    out.clear();
-    for (++pos; pos < line.size(); ++pos) {
-        char c = line[pos];
-        if (c == '"') {
-            ++pos;
-            return true;
-        }
-        if (c == '\\') {
-            if (++pos >= line.size()) {
-                return false;
-            }
-            c = line[pos] == 'n' ? '\n' : line[pos] == 'r' ? '\r' : line[pos];
-        }
-        out += c;
-    }
-    return false;
-}
-
-bool readHexBytes(const std::string& text, std::vector<BYTE>& out) {
-    out.clear();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (pos + 2 > text.size()) {
-            return false;
-        }
-        unsigned byte;
-        if (std::sscanf(text.substr(pos, 2).c_str(), "%2x", &byte) != 1) {
-            return false;
-        }
-        out.push_back(static_cast<BYTE>(byte));
-        pos += 2;
-        if (pos < text.size() && text[pos++] != ',') {
-            return false;
-        }
-    }
-    return true;
-}
-
-Value stringValue(std::u16string name, const std::u16string& text) {
-    Value value{std::move(name), REG_SZ, std::vector<BYTE>((text.size() + 1) * 2)};
-    std::memcpy(value.data.data(), text.c_str(), value.data.size());
-    return value;
-}
-
-bool parseValue(const std::string& line, Value& value) {
-    std::size_t pos = 0;
-    std::string name;
-    if (line[0] == '@') {
-        pos = 1;
-    } else if (!readQuoted(line, pos, name)) {
-        return false;
-    }
-    if (pos >= line.size() || line[pos++] != '=') {
-        return false;
-    }
-    const std::string rest = line.substr(pos);
-    std::string text;
-    if (readQuoted(line, pos, text) && pos == line.size()) {
-        value = stringValue(toUtf16(name), toUtf16(text));
-        return true;
-    }
-    value = Value{toUtf16(name), REG_NONE, {}};
-    if (rest.rfind("dword:", 0) == 0 && rest.size() == 14) {
-        DWORD number;
-        if (std::sscanf(rest.c_str() + 6, "%8x", &number) != 1) {
-            return false;
-        }
-        value.type = REG_DWORD;
-        value.data.resize(4);
-        std::memcpy(value.data.data(), &number, 4);
-        return true;
-    }
-    unsigned type;
-    int consumed = 0;
-    if (std::sscanf(rest.c_str(), "hex(%u):%n", &type, &consumed) == 1 && consumed > 0) {
-        value.type = type;
-        return readHexBytes(rest.substr(consumed), value.data);
-    }
-    return false;
-}
-
-void parse(const std::string& file, std::istream& in, RegistryState& registry) {
-    std::string line;
-    Key* current = nullptr;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty()) {
-            continue;
-        }
-        if (line.front() == '[') {
-            if (line.back() != ']') {
-                malformed(file, number);
-            }
-            const auto names = splitPath(toUtf16(line.substr(1, line.size() - 2)));
-            std::size_t root = rootCount;
-            for (std::size_t r = 0; r < rootCount && !names.empty(); ++r) {
-                if (toUtf8(names[0]) == rootNames[r]) {
-                    root = r;
-                }
-            }
-            if (root == rootCount) {
-                malformed(file, number);
-            }
-            current = &registry.roots[root];
-            for (std::size_t i = 1; i < names.size(); ++i) {
-                Key* next = child(*current, names[i]);
-                if (!next) {
-                    current->subKeys.push_back(std::make_unique<Key>(Key{names[i], {}, {}}));
-                    next = current->subKeys.back().get();
-                }
-                current = next;
-            }
-            continue;
-        }
-        Value value;
-        if (!current || !parseValue(line, value)) {
-            malformed(file, number);
-        }
-        current->values.push_back(std::move(value));
-    }
-}
-
 void clear(RegistryState& registry) {
     for (auto& root : registry.roots) {
         root.subKeys.clear();
@@ -441,7 +84,7 @@ void readFile(const std::string& path, RegistryState& registry) {
     RegistryState fresh;
     std::ifstream in(path, std::ios::binary);
     if (in) {
-        parse(path, in, fresh);
+        parse(path, in, fresh.roots);
         if (in.bad()) {
             throw std::runtime_error("Cannot read registry file " + path + ": " +
                                      std::strerror(errno));
@@ -542,13 +185,12 @@ HKEY openHandle(std::size_t root, std::vector<std::u16string> path) {
 
 bool parseKeyPath(const std::string& keyPath, Key*& found) {
     const auto names = splitPath(toUtf16(keyPath));
-    for (std::size_t r = 0; r < rootCount && !names.empty(); ++r) {
-        if (toUtf8(names[0]) == rootNames[r]) {
-            found = find(state().roots[r], {names.begin() + 1, names.end()});
-            return found != nullptr;
-        }
+    const std::size_t root = names.empty() ? rootCount : rootNamed(names[0]);
+    if (root == rootCount) {
+        return false;
     }
-    return false;
+    found = find(state().roots[root], {names.begin() + 1, names.end()});
+    return found != nullptr;
 }
 
 const Value* valueAt(const std::string& keyPath, const std::string& valueName) {
@@ -702,7 +344,7 @@ LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
         }
         const std::u16string name = nameOf(valueName);
         for (auto it = found->values.begin(); it != found->values.end(); ++it) {
-            if (sameName(it->name, name)) {
+            if (com::sameFoldedName(it->name, name)) {
                 found->values.erase(it);
                 return persist();
             }
@@ -826,12 +468,7 @@ std::vector<std::string> subKeys(const std::string& keyPath) {
 }
 
 std::string dump() {
-    std::ostringstream out;
-    const auto& registry = state();
-    for (std::size_t r = 0; r < rootCount; ++r) {
-        dumpKey(registry.roots[r], rootNames[r], true, out);
-    }
-    return out.str();
+    return format(state().roots);
 }
 
 } // namespace com::registry

@@ -5,8 +5,8 @@
 #include "HostApplication.h"
 #include "TempFolder.h"
 
+#include "core/Ledger.h"
 #include "events/EventSource.h"
-#include "objects/Ledger.h"
 #include "ui/CommandManager.h"
 
 #include <atl/ComPtr.h>

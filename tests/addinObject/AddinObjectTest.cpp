@@ -3,8 +3,8 @@
 #include "FileBytes.h"
 #include "TestData.h"
 
+#include "core/FaultTable.h"
 #include "files/DocumentFile.h"
-#include "objects/FaultTable.h"
 #include "ui/PropertyPage.h"
 
 #include <com/TestHooks.h>

@@ -4,8 +4,8 @@
 // reload deleted would fail here.
 #include "AddinObjectFixture.h"
 #include "StoredStreams.h"
-#include "TreeMenu.h"
 
+#include "session/ContextMenu.h"
 #include "ui/PropertyPage.h"
 
 #include <win/DesktopJournal.h>
@@ -74,7 +74,8 @@ TEST_F(Reload, APageOpenDuringTheReloadEditsTheReloadedItemOrRefusesOKOnceItIsGo
             application->reload(document);
             ASSERT_EQ(itemNames(view), QStringList{"Toolpath"});
             view->expandAll();
-            TestSupport::chooseInTree(view, open.segment ? item(0, item(0)) : item(0), "Edit");
+            swhost::session::chooseFromContextMenu(*view, open.segment ? item(0, item(0)) : item(0),
+                                                   "Edit");
             ASSERT_NE(page(), nullptr);
             ASSERT_EQ(page()->typeText(0, u"Renamed"), S_OK);
             storeInFile(readable ? goldenStream() : damagedStream());
@@ -153,7 +154,7 @@ TEST_F(Reload, TheUserIsToldWhenAReloadFindsTheStreamNewlyUnreadable) {
     application->reload(document);
     EXPECT_EQ(warnings(), 1u) << "the same stream is still kept";
 
-    TestSupport::chooseInTree(view, {}, "Add Toolpath");
+    swhost::session::chooseFromContextMenu(*view, {}, "Add Toolpath");
     ASSERT_NE(page(), nullptr);
     ASSERT_EQ(page()->typeText(0, u"Mine"), S_OK);
     ASSERT_EQ(page()->pressOK(), S_OK);

@@ -6,11 +6,11 @@
 // read, and nothing of the add-in holds the host after the disconnect.
 #include "AddinObjectFixture.h"
 #include "StoredStreams.h"
-#include "TreeMenu.h"
 
+#include "core/FaultTable.h"
 #include "files/DocumentFile.h"
 #include "objects/ApplicationAddins.h"
-#include "objects/FaultTable.h"
+#include "session/ContextMenu.h"
 #include "ui/PropertyPage.h"
 
 #include <win/DesktopJournal.h>
@@ -122,8 +122,9 @@ protected:
     // The user names the shown toolpath "Mine", or makes one of that name in an empty tree.
     static void makeMine(swhost::Document* document, QTreeView* view) {
         const bool empty = view->model()->rowCount() == 0;
-        TestSupport::chooseInTree(view, empty ? QModelIndex() : view->model()->index(0, 0),
-                                  empty ? "Add Toolpath" : "Edit");
+        swhost::session::chooseFromContextMenu(*view,
+                                               empty ? QModelIndex() : view->model()->index(0, 0),
+                                               empty ? "Add Toolpath" : "Edit");
         swhost::ui::PropertyPage* page = document->state().pages().openPage();
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->typeText(0, u"Mine"), S_OK);

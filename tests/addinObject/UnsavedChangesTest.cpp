@@ -4,10 +4,10 @@
 // document's window.
 #include "AddinObjectFixture.h"
 #include "StoredStreams.h"
-#include "TreeMenu.h"
 
+#include "core/FaultTable.h"
 #include "files/DocumentFile.h"
-#include "objects/FaultTable.h"
+#include "session/ContextMenu.h"
 
 #include <com/TestHooks.h>
 #include <win/DesktopJournal.h>
@@ -54,7 +54,8 @@ protected:
         QTreeView* view = views.at(document);
         view->expandAll();
         const QModelIndex toolPath = view->model()->index(0, 0);
-        TestSupport::chooseInTree(view, view->model()->index(1, 0, toolPath), "Remove");
+        swhost::session::chooseFromContextMenu(*view, view->model()->index(1, 0, toolPath),
+                                               "Remove");
     }
     static bool modified(swhost::Document* document) {
         VARIANT_BOOL flag = VARIANT_FALSE;

@@ -6,6 +6,7 @@
 
 #include "HostApplication.h"
 
+#include "session/PageLabels.h"
 #include "ui/PageControl.h"
 #include "ui/PropertyPage.h"
 
@@ -51,12 +52,11 @@ protected:
     }
     // The host's control (not label) with the id.
     swhost::ui::PageControl& hostControl(LONG id) const { return *hostPage().control(id); }
-    // The label added right before the control with the id.
+    // The label the user reads the control with the id by.
     swhost::ui::PageControl& labelOf(LONG id) const {
-        const auto& controls = hostPage().controls();
-        for (std::size_t i = 1; i < controls.size(); ++i) {
-            if (controls[i]->id() == id && controls[i]->type() != SldWorks::swControlType_Label) {
-                return *controls[i - 1];
+        for (const auto& labelled : swhost::session::labelledControls(hostPage())) {
+            if (labelled.control->id() == id && labelled.labelControl != nullptr) {
+                return *labelled.labelControl;
             }
         }
         throw std::logic_error("no label");

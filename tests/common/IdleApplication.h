@@ -2,7 +2,7 @@
 // members it needs.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 #include <sldworks/SldWorks.h>
 

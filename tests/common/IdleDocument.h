@@ -2,7 +2,7 @@
 // and a test's own document serves only the members it needs.
 #pragma once
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 #include <sldworks/Document.h>
 

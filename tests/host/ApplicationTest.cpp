@@ -4,7 +4,7 @@
 #include "TestData.h"
 #include "ui/RecordingPageHandler.h"
 
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
 #include "ui/PropertyPage.h"
 
 #include <atl/ComBSTR.h>

@@ -2,8 +2,8 @@
 #include "RecordingSink.h"
 #include "TempFolder.h"
 
+#include "core/FaultTable.h"
 #include "files/DocumentFile.h"
-#include "objects/FaultTable.h"
 
 #include <sldworks/Events.h>
 

@@ -5,7 +5,7 @@
 
 #include "TestComObject.h"
 
-#include "objects/Text.h"
+#include "core/Text.h"
 
 #include <atl/ComPtr.h>
 #include <com/ConnectionPoint.h>

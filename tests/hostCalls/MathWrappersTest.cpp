@@ -3,8 +3,8 @@
 #include "utils/QueryInterface.h"
 #include "utils/VariantConversion.h"
 
+#include "core/Session.h"
 #include "objects/MathUtility.h"
-#include "objects/Session.h"
 
 #include "TestComObject.h"
 

@@ -8,7 +8,7 @@
 #include "addin/AssemblyDocumentEventHandler.h"
 #include "addin/PartDocumentEventHandler.h"
 #include "addin/Project.h"
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
 #include "objects/ModelViewManager.h"
 #include "utils/Exceptions.h"
 

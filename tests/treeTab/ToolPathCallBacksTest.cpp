@@ -6,7 +6,7 @@
 
 #include "addin/IToolPathTree.h"
 #include "addin/ToolPathCallBacks.h"
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
 #include "utils/Exceptions.h"
 
 #include <atl/ComBSTR.h>

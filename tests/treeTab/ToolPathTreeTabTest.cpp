@@ -7,7 +7,7 @@
 
 #include "addin/IToolPathTree.h"
 #include "addin/ToolPathTreeTab.h"
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
 #include "objects/FeatureManagerTab.h"
 #include "objects/ModelViewManager.h"
 

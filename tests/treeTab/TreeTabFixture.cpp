@@ -1,11 +1,11 @@
 #include "TreeTabFixture.h"
 
 #include "ServerRegistration.h"
-#include "TreeMenu.h"
 
 #include "addin/IToolPathTree.h"
 #include "objects/FeatureManagerTab.h"
 #include "objects/ModelViewManager.h"
+#include "session/ContextMenu.h"
 #include "ui/AddSegmentController.h"
 #include "ui/AddToolPathController.h"
 #include "ui/PageControl.h"
@@ -55,7 +55,9 @@ QTreeView* TreeTabFixture::newControlView(const QSet<QWidget*>& before) {
 }
 
 QStringList TreeTabFixture::choose(const QModelIndex& target, const QString& entry) {
-    return TestSupport::chooseInTree(view, target, entry);
+    return entry.isEmpty()
+               ? swhost::session::contextMenuEntries(*view, target)
+               : swhost::session::chooseFromContextMenu(*view, target, entry.toStdString());
 }
 
 void TreeTabFixture::addToolPath(IDispatch* tree, const std::string& name,

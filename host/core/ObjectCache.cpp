@@ -1,4 +1,4 @@
-#include "objects/ObjectCache.h"
+#include "core/ObjectCache.h"
 
 namespace swhost {
 

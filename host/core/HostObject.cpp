@@ -1,4 +1,4 @@
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 namespace swhost {
 

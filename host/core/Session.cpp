@@ -1,4 +1,4 @@
-#include "objects/Session.h"
+#include "core/Session.h"
 
 namespace swhost {
 

@@ -1,4 +1,4 @@
-#include "objects/Text.h"
+#include "core/Text.h"
 
 #include <com/Bstr.h>
 #include <com/Utf.h>

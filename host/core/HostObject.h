@@ -2,7 +2,8 @@
 // its members answer with.
 #pragma once
 
-#include "objects/Session.h"
+#include "core/Outputs.h"
+#include "core/Session.h"
 
 #include <com/Dispatch.h>
 
@@ -36,10 +37,14 @@ protected:
     Session& session() const { return *session_; }
     std::shared_ptr<Session> sharedSession() const { return session_->shared_from_this(); }
 
-    // Runs the member's body, then lets a pending fault of that member change its outputs and
-    // its answer.
+    // Refuses a null output (see Outputs.h) and empties the others, runs the member's body, then
+    // lets a pending fault of that member change its outputs and its answer. A refused call
+    // uses up no fault.
     template <class Body, class... Outs>
-    HRESULT answer(const char* member, Body&& body, Outs*... outs) {
+    HRESULT answer(const char* member, Body&& body, Outs... outs) {
+        if (const HRESULT refused = emptyOutputs(outs...); FAILED(refused)) {
+            return noted(member, refused);
+        }
         const auto fault = session_->faults.take(member);
         const HRESULT result = body();
         if (!fault) {
@@ -54,10 +59,12 @@ protected:
     // its object is answered instead of the body, so that nothing is kept for a call the
     // caller sees fail. Every output is then empty. Other faults (S_FALSE) act as in `answer`.
     template <class Body, class... Outs>
-    HRESULT answerKeeping(const char* member, Body&& body, Outs*... outs) {
+    HRESULT answerKeeping(const char* member, Body&& body, Outs... outs) {
+        if (const HRESULT refused = emptyOutputs(outs...); FAILED(refused)) {
+            return noted(member, refused);
+        }
         const auto fault = session_->faults.take(member);
         if (fault && (FAILED(fault->result) || fault->answer != Fault::Answer::Normal)) {
-            (clearOut(outs), ...);
             return noted(member, fault->result);
         }
         const HRESULT result = body();
@@ -72,11 +79,6 @@ private:
         return result;
     }
 
-    template <class Out> static void clearOut(Out* out) {
-        if (out != nullptr) {
-            *out = Out{};
-        }
-    }
     template <class Interface>
     static std::enable_if_t<std::is_base_of_v<IUnknown, Interface>> applyFault(Fault::Answer answer,
                                                                                Interface** out) {
@@ -89,6 +91,9 @@ private:
         if (answer == Fault::Answer::FalseFlag && out != nullptr) {
             *out = VARIANT_FALSE;
         }
+    }
+    template <class Out> static void applyFault(Fault::Answer answer, Nullable<Out> out) {
+        applyFault(answer, out.out);
     }
     template <class Other> static void applyFault(Fault::Answer, Other*) {}
 
@@ -103,23 +108,23 @@ public:
     using HostObject::HostObject;
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (ppv == nullptr) {
-            return E_POINTER;
-        }
-        *ppv = nullptr;
-        if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>()) {
-            *ppv = canonical();
-        } else {
-            ((riid == com::iidOf<Interfaces>() && answers(riid)
-                  ? (*ppv = static_cast<Interfaces*>(this), true)
-                  : false) ||
-             ...);
-        }
-        if (*ppv == nullptr) {
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
+        return withOutputs(
+            [&] {
+                if (riid == com::iidOf<IUnknown>() || riid == com::iidOf<IDispatch>()) {
+                    *ppv = canonical();
+                } else {
+                    ((riid == com::iidOf<Interfaces>() && answers(riid)
+                          ? (*ppv = static_cast<Interfaces*>(this), true)
+                          : false) ||
+                     ...);
+                }
+                if (*ppv == nullptr) {
+                    return E_NOINTERFACE;
+                }
+                AddRef();
+                return S_OK;
+            },
+            ppv);
     }
     ULONG AddRef() override { return addReference(); }
     ULONG Release() override {
@@ -130,13 +135,7 @@ public:
         return left;
     }
 
-    HRESULT GetTypeInfoCount(UINT* pctinfo) override {
-        if (pctinfo == nullptr) {
-            return E_POINTER;
-        }
-        *pctinfo = 0;
-        return S_OK;
-    }
+    HRESULT GetTypeInfoCount(UINT* pctinfo) override { return emptyOutputs(pctinfo); }
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
         return DISP_E_UNKNOWNNAME;

@@ -2,9 +2,9 @@
 // of every document object.
 #pragma once
 
-#include "objects/FaultTable.h"
-#include "objects/Ledger.h"
-#include "objects/ObjectCache.h"
+#include "core/FaultTable.h"
+#include "core/Ledger.h"
+#include "core/ObjectCache.h"
 
 #include <com/Types.h>
 

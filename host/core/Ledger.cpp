@@ -1,6 +1,6 @@
-#include "objects/Ledger.h"
+#include "core/Ledger.h"
 
-#include "objects/HostObject.h"
+#include "core/HostObject.h"
 
 namespace swhost {
 

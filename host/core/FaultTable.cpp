@@ -1,4 +1,4 @@
-#include "objects/FaultTable.h"
+#include "core/FaultTable.h"
 
 namespace swhost {
 

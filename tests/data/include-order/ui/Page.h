@@ -1,0 +1,5 @@
+// Includes the folder above it.
+#pragma once
+
+#include "core/Base.h"
+#include "objects/Application.h"
