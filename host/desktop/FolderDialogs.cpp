@@ -1,5 +1,6 @@
 #include "desktop/FolderDialogs.h"
 
+#include "core/Outputs.h"
 #include "core/Text.h"
 
 #include <com/Bstr.h>
@@ -29,16 +30,16 @@ bool failsAt(const DialogOutcome& outcome, DialogStep step) {
 template <class Top> class Counted : public com::SelfDeleting<Top> {
 protected:
     template <class... Answered> HRESULT answer(REFIID riid, void** object) {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (riid == com::iidOf<IUnknown>() || ((riid == com::iidOf<Answered>()) || ...)) {
-            *object = static_cast<Top*>(this);
-            this->AddRef();
-            return S_OK;
-        }
-        return E_NOINTERFACE;
+        return withOutputs(
+            [&] {
+                if (riid == com::iidOf<IUnknown>() || ((riid == com::iidOf<Answered>()) || ...)) {
+                    *object = static_cast<Top*>(this);
+                    this->AddRef();
+                    return S_OK;
+                }
+                return E_NOINTERFACE;
+            },
+            object);
     }
 };
 
@@ -52,28 +53,28 @@ public:
     }
 
     HRESULT GetDisplayName(SIGDN form, LPWSTR* name) override {
-        if (name == nullptr) {
-            return E_POINTER;
-        }
-        *name = nullptr;
-        if (failsAt(outcome_, DialogStep::GetDisplayName)) {
-            return outcome_.result;
-        }
-        if (form != SIGDN_FILESYSPATH && form != SIGDN_NORMALDISPLAY) {
-            return E_INVALIDARG;
-        }
-        BSTR wide = toBstr(outcome_.path);
-        if (wide == nullptr) {
-            return E_OUTOFMEMORY;
-        }
-        const std::size_t bytes = (SysStringLen(wide) + 1) * sizeof(OLECHAR);
-        *name = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
-        if (*name != nullptr) {
-            std::memcpy(*name, wide, bytes);
-            ++shared_->journal[record_].namesHandedOut;
-        }
-        SysFreeString(wide);
-        return *name == nullptr ? E_OUTOFMEMORY : S_OK;
+        return withOutputs(
+            [&] {
+                if (failsAt(outcome_, DialogStep::GetDisplayName)) {
+                    return outcome_.result;
+                }
+                if (form != SIGDN_FILESYSPATH && form != SIGDN_NORMALDISPLAY) {
+                    return E_INVALIDARG;
+                }
+                BSTR wide = toBstr(outcome_.path);
+                if (wide == nullptr) {
+                    return E_OUTOFMEMORY;
+                }
+                const std::size_t bytes = (SysStringLen(wide) + 1) * sizeof(OLECHAR);
+                *name = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
+                if (*name != nullptr) {
+                    std::memcpy(*name, wide, bytes);
+                    ++shared_->journal[record_].namesHandedOut;
+                }
+                SysFreeString(wide);
+                return *name == nullptr ? E_OUTOFMEMORY : S_OK;
+            },
+            name);
     }
 
 private:
@@ -116,27 +117,28 @@ public:
     }
 
     HRESULT GetOptions(FILEOPENDIALOGOPTIONS* options) override {
-        if (options == nullptr) {
-            return E_POINTER;
-        }
-        *options = options_;
-        return S_OK;
+        return withOutputs(
+            [&] {
+                *options = options_;
+                return S_OK;
+            },
+            options);
     }
 
     HRESULT GetResult(IShellItem** item) override {
-        if (item == nullptr) {
-            return E_POINTER;
-        }
-        *item = nullptr;
-        if (failsAt(outcome_, DialogStep::GetResult)) {
-            return outcome_.result;
-        }
-        if (!chosen_) {
-            return E_UNEXPECTED;
-        }
-        *item = new ShellItem(shared_, record_, outcome_);
-        (*item)->AddRef();
-        return S_OK;
+        return withOutputs(
+            [&] {
+                if (failsAt(outcome_, DialogStep::GetResult)) {
+                    return outcome_.result;
+                }
+                if (!chosen_) {
+                    return E_UNEXPECTED;
+                }
+                *item = new ShellItem(shared_, record_, outcome_);
+                (*item)->AddRef();
+                return S_OK;
+            },
+            item);
     }
 
 private:
@@ -158,23 +160,23 @@ public:
     }
 
     HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        *object = nullptr;
-        if (outer != nullptr) {
-            return CLASS_E_NOAGGREGATION;
-        }
-        shared_->journal.emplace_back();
-        if (failsAt(shared_->outcome, DialogStep::Create)) {
-            return shared_->outcome.result;
-        }
-        shared_->journal.back().created = true;
-        auto* dialog = new FileOpenDialog(shared_, shared_->journal.size() - 1);
-        dialog->AddRef();
-        const HRESULT queried = dialog->QueryInterface(riid, object);
-        dialog->Release();
-        return queried;
+        return withOutputs(
+            [&] {
+                if (outer != nullptr) {
+                    return CLASS_E_NOAGGREGATION;
+                }
+                shared_->journal.emplace_back();
+                if (failsAt(shared_->outcome, DialogStep::Create)) {
+                    return shared_->outcome.result;
+                }
+                shared_->journal.back().created = true;
+                auto* dialog = new FileOpenDialog(shared_, shared_->journal.size() - 1);
+                dialog->AddRef();
+                const HRESULT queried = dialog->QueryInterface(riid, object);
+                dialog->Release();
+                return queried;
+            },
+            object);
     }
 
     HRESULT LockServer(BOOL) override { return S_OK; }
