@@ -58,6 +58,7 @@ HRESULT ModelViewManager::CreateFeatureMgrControl2(BSTR BitmapFile, BSTR ClassId
         },
         retval);
     // The add-in only learns that the tab failed; the user is told why.
+    controlFailure_ = whyNot;
     if (!whyNot.empty()) {
         session().failedCalls.back().reason = whyNot;
     }

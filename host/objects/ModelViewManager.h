@@ -6,6 +6,7 @@
 #include <atl/ComPtr.h>
 #include <sldworks/Document.h>
 
+#include <string>
 #include <vector>
 
 namespace swhost {
@@ -23,6 +24,9 @@ public:
     std::vector<FeatureManagerTab*> openTabs() const;
     // The document closes: its tabs go.
     void removeTabs();
+    // Why the last tab asked for got no control, such as a module that does not load; empty
+    // when that tab was made.
+    const std::string& controlFailure() const { return controlFailure_; }
 
     // The class id in braces; its malformed text answers the parsing failure, a class that
     // cannot be created the creation's failure, with no tab made.
@@ -31,6 +35,7 @@ public:
 
 private:
     std::vector<CComPtr<FeatureManagerTab>> tabs_;
+    std::string controlFailure_;
 };
 
 } // namespace swhost

@@ -69,9 +69,25 @@ void refuseFailure(HRESULT result, const std::string& what) {
     }
 }
 
+// A change made on the page: a failed answer stops the run with the message the page wrote while
+// it failed, when it wrote one (a message shown before says nothing of this failure).
+template <class Change>
+void changePage(ui::PropertyPage& page, const std::string& what, Change&& change) {
+    const std::size_t written = page.messagesWritten();
+    const HRESULT result = change(page);
+    if (FAILED(result)) {
+        const std::string failed = what + " failed with " + resultText(result);
+        throw ActionRefused(page.messagesWritten() == written ? failed : withMessage(failed, page));
+    }
+}
+
 // The feature-manager tab whose control shows a tree.
 TreeControl treeOf(Document& document) {
     std::string refusal = "the document " + document.model().title() + " shows no tree";
+    if (const std::string& failure = document.modelViewManager().controlFailure();
+        !failure.empty()) {
+        refusal += ": " + failure;
+    }
     for (FeatureManagerTab* tab : document.modelViewManager().openTabs()) {
         try {
             return TreeControl(*tab);
@@ -295,7 +311,8 @@ std::string UserSession::nameOf(IDispatch* object) const {
 
 void UserSession::typeText(const std::string& label, const std::string& text) {
     ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Textbox);
-    refuseFailure(openPage().typeText(box.id(), win::toUtf16(text)), "typing into " + label);
+    changePage(openPage(), "typing into " + label,
+               [&](ui::PropertyPage& page) { return page.typeText(box.id(), win::toUtf16(text)); });
     if (box.text() != win::toUtf16(text)) {
         throw ActionRefused(withMessage("the page put " + label + " back", openPage()));
     }
@@ -307,7 +324,8 @@ void UserSession::setNumber(const std::string& label, double value) {
         throw ActionRefused(label + " takes values from " + numberText(box.range().minimum) +
                             " to " + numberText(box.range().maximum));
     }
-    refuseFailure(openPage().enterNumber(box.id(), value), "setting " + label);
+    changePage(openPage(), "setting " + label,
+               [&](ui::PropertyPage& page) { return page.enterNumber(box.id(), value); });
 }
 
 void UserSession::tick(const std::string& label, bool checked) {
@@ -315,7 +333,8 @@ void UserSession::tick(const std::string& label, bool checked) {
     if (box.checked() == checked) {
         throw ActionRefused(label + (checked ? " is ticked already" : " is not ticked"));
     }
-    refuseFailure(openPage().toggle(box.id(), checked), "ticking " + label);
+    changePage(openPage(), "ticking " + label,
+               [&](ui::PropertyPage& page) { return page.toggle(box.id(), checked); });
     if (box.checked() != checked) {
         throw ActionRefused(withMessage("the page put " + label + " back", openPage()));
     }
@@ -345,7 +364,8 @@ void UserSession::select(const std::string& label, const std::string& object) {
 
 void UserSession::clearBox(const std::string& label) {
     ui::PageControl& box = openPageView().control(label, SldWorks::swControlType_Selectionbox);
-    refuseFailure(openPage().clearBox(box.id()), "clearing " + label);
+    changePage(openPage(), "clearing " + label,
+               [&](ui::PropertyPage& page) { return page.clearBox(box.id()); });
 }
 
 void UserSession::pressOK() {

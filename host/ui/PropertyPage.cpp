@@ -270,6 +270,7 @@ HRESULT PropertyPage::SetMessage3(BSTR Message, LONG Visibility, LONG Expanded, 
         "IPropertyManagerPage2::SetMessage3",
         [&] {
             message_ = {textOf(Message), textOf(Caption), Visibility, Expanded};
+            ++messagesWritten_;
             if (retval != nullptr) {
                 *retval = VARIANT_TRUE;
             }

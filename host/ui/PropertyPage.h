@@ -71,6 +71,9 @@ public:
     LONG options() const { return options_; }
     bool isOpen() const { return shelf_->open_ == this; }
     const PageMessage& message() const { return message_; }
+    // How often the handler has set the message area, so that a caller sees that it wrote one
+    // even when it wrote the same text again.
+    std::size_t messagesWritten() const { return messagesWritten_; }
     // Labels and controls in the order added.
     const std::vector<CComPtr<PageControl>>& controls() const { return controls_; }
     // The first control (not label) with the id; null when there is none.
@@ -123,6 +126,7 @@ private:
     std::function<std::shared_ptr<PageShelf>()> shownIn_;
     HRESULT lastAnswer_ = S_OK;
     PageMessage message_;
+    std::size_t messagesWritten_ = 0;
     std::vector<CComPtr<PageControl>> controls_;
 };
 

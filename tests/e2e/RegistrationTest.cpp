@@ -129,40 +129,47 @@ TEST_F(SwhostFixture, ARegistrationThatChangesNothingOrCannotBeWrittenFailsWithT
 }
 
 // Without its tree control the add-in opens no project for the document, and so offers no
-// export: the reason is the control's, not the toolpath's.
-TEST_F(SwhostFixture, AnExportWithoutTheTreeControlSaysWhyTheControlIsMissing) {
+// export and no tree: the reason is the control's, not the toolpath's.
+TEST_F(SwhostFixture, AnExportOrASessionWithoutTheTreeControlSaysWhyTheControlIsMissing) {
     copyData("plate-toolpath.json");
+    writeScript("tree.session", "open plate-toolpath.json\nprint tree\n");
     const std::string copy = work("tree/libPathTreeView.so");
     const std::string noTree = "swhost: The add-in gave plate-toolpath.json no toolpath tree, so "
                                "there is nothing to export: the host answered "
                                "IModelViewManager::CreateFeatureMgrControl2 with ";
+    const std::string noTab = "the tab's control cannot be created: ";
     const struct {
         std::function<void()> prepare;
-        std::string err;
+        std::string result;
+        std::string reason;
     } cases[] = {
         {[&] {
              ASSERT_EQ(swhost({"unregister", PATH_TREE_VIEW_MODULE}).status, 0);
          },
-         noTree + "0x80040154: the tab's control cannot be created: its class "
-                  "{417A4149-8965-460F-B72D-C0A654559B5A} is not registered\n"},
+         "0x80040154", "its class {417A4149-8965-460F-B72D-C0A654559B5A} is not registered"},
         {[&] {
              std::filesystem::create_directory(work("tree"));
              std::filesystem::copy_file(PATH_TREE_VIEW_MODULE, copy);
              ASSERT_EQ(swhost({"register", copy}).status, 0);
              std::filesystem::remove(copy);
          },
-         noTree + "0x8007007E: the tab's control cannot be created: its module " + copy +
-             " does not load: cannot open shared object file: No such file or directory\n"},
-        {[&] { std::ofstream(copy) << "not a module\n"; },
-         noTree + "0x8007007E: the tab's control cannot be created: its module " + copy +
-             " does not load: file too short\n"},
+         "0x8007007E",
+         "its module " + copy +
+             " does not load: cannot open shared object file: No such file or directory"},
+        {[&] { std::ofstream(copy) << "not a module\n"; }, "0x8007007E",
+         "its module " + copy + " does not load: file too short"},
     };
     for (const auto& c : cases) {
         c.prepare();
         const Outcome run = swhost({"export", "plate-toolpath.json", "--folder", "."});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.err, noTree + c.result + ": " + noTab + c.reason + "\n");
         EXPECT_EQ(run.out, "");
+
+        const Outcome session = swhost({"run", "tree.session"});
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.err, "tree.session:2: the document plate-toolpath.json shows no tree: " +
+                                   noTab + c.reason + "\n");
     }
 }
 

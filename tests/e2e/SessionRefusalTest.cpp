@@ -158,7 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "tick \"Flip Travel Direction\"\n",
                 "the page put Flip Travel Direction back: The path of this segment could not be "
                 "computed: Can't get curve tesselation points. In function tess(). error code : "
-                "-2147024882"}),
+                "-2147024882"},
+        // What a page edits can go with a reload while it is open: typing then says so.
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nok\nmenu Edit on Toolpath\nreload\n"
+                "type Name Other\n",
+                "typing into Name failed with 0x80004005: The toolpath is no longer in the "
+                "document: it was removed or loaded again. Cancel the page."},
+        Refusal{"open plate.json\nmenu \"Add Toolpath\"\nok\nmenu \"Add 2D Segment\" on Toolpath\n"
+                "reload\ntype Name Cut\n",
+                "typing into Name failed with 0x80004005: The toolpath is no longer in the "
+                "document: it was removed or loaded again. Cancel the page."},
+        Refusal{"open plate-toolpath.json\nmenu \"Add 2D Segment\" on Plate\ntype Name Cut\n"
+                "select \"2D Sketch\" \"Open Slot\"\nok\nmenu Edit on Cut\nreload\n"
+                "type Name Other\n",
+                "typing into Name failed with 0x80004005: The segment Cut is no longer in the "
+                "toolpath: it was removed or the toolpath was loaded again. Cancel the page."}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A folder dialog picks only a folder that is there.

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <thread>
@@ -86,6 +87,46 @@ TEST(DocumentSave, AKilledSaveLeavesTheOldDocumentOrTheNewOneWhole) {
         EXPECT_TRUE(now == firstBytes || now == secondBytes)
             << "run " << run << " left " << now.size() << " bytes";
     }
+    // The killed saves' temporaries go with the next save.
+    files::saveDocument(*first, target);
+    EXPECT_THAT(filesIn(folder), ElementsAre("part.json"));
+}
+
+TEST(DocumentSave, ASaveRemovesOnlyTheTemporariesOfWritersThatNoLongerRun) {
+    TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::set<std::string> gone = {".part.json." + dead + "-a1B2c3.tmp",
+                                        ".other.json." + dead + "-Zz9yY8.tmp"};
+    const std::set<std::string> kept = {
+        ".part.json." + std::to_string(getpid()) + "-a1B2c3.tmp",
+        ".part.json." + std::to_string(getppid()) + "-a1B2c3.tmp",
+        "part.json." + dead + "-a1B2c3.tmp",
+        ".part.json." + dead + "-a1B2.tmp",
+        ".part.json." + dead + "-a1B2c3",
+        "." + dead + "-a1B2c3.tmp",
+        ".part.json.XXXXXX",
+        "notes.tmp",
+    };
+    for (const std::string& name : gone) {
+        std::ofstream(folder.file(name)) << "cut";
+    }
+    for (const std::string& name : kept) {
+        std::ofstream(folder.file(name)) << "kept";
+    }
+    const std::string folderLikeOne = ".dir.json." + dead + "-abcdef.tmp";
+    fs::create_directory(folder.file(folderLikeOne));
+
+    files::saveDocument(*partWithStream(10, 3), folder.file("part.json"));
+
+    std::set<std::string> expected = kept;
+    expected.insert({"part.json", folderLikeOne});
+    EXPECT_EQ(filesIn(folder), expected);
 }
 
 TEST(DocumentSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {

@@ -209,10 +209,7 @@ std::string SessionModel::refusal(const Words& w) const {
         return w.size() == 1 ? "" : "takes no words";
     }
     if (verb == "type") {
-        // The page checks a typed name against its toolpath, which it needs for that.
-        return w.size() == 3 && w[1] == "Name" && !w[2].empty() && !targetGone(*document)
-                   ? ""
-                   : "types only a name, and only while the page's toolpath is there";
+        return w.size() == 3 && w[1] == "Name" && !w[2].empty() ? "" : "types only a name";
     }
     if (verb == "set") {
         if (w.size() != 3) {
@@ -281,6 +278,14 @@ std::vector<std::string> SessionModel::messagesOf(const Words& w) const {
 std::string SessionModel::hostRefusal(const Words& w) const {
     if (w[0] == "close" && w.size() == 1 && active()->modified) {
         return active()->file + " has unsaved changes";
+    }
+    // The page checks a typed name against its toolpath, which it needs for that.
+    if (w[0] == "type" && active()->page && targetGone(*active())) {
+        return active()->page->kind == PageKind::EditSegment
+                   ? "typing into Name failed with 0x80004005: The segment " +
+                         active()->page->target + " is no longer in the toolpath"
+                   : "typing into Name failed with 0x80004005: The toolpath is no longer in the "
+                     "document";
     }
     return {};
 }

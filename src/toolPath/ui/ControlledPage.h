@@ -46,6 +46,14 @@ protected:
         return true;
     }
 
+    // A check that needs what the page edits: when that has gone, the message area says so and
+    // the check throws Utils::NullPtr, so that the change the user made fails with a reason.
+    void requireTarget(const Controller& current) {
+        if (refuseMissingTarget(current)) {
+            throw Utils::NullPtr(current.targetMissing());
+        }
+    }
+
     std::shared_ptr<Controller> controller;
 
 private:

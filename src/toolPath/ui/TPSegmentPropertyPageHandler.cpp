@@ -177,6 +177,7 @@ ValidityStatus TPSegmentPropertyPageHandler::validateName(IDataSource&) {
     if (name.empty()) {
         return ValidityStatus::Invalid;
     }
+    requireTarget(*controller);
     nameProblem =
         segmentNameProblem(name, !controller->isNameValid(name), pageDocument()->getToolPath());
     return nameProblem.empty() ? ValidityStatus::Valid : ValidityStatus::Invalid;

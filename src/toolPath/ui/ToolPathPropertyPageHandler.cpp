@@ -82,6 +82,7 @@ ValidityStatus ToolPathPropertyPageHandler::validateName(const TextEdit& box,
     if (name.empty()) {
         return ValidityStatus::Invalid;
     }
+    requireTarget(controller);
     nameProblem =
         toolPathNameProblem(name, !controller.isNameValid(name), pageDocument()->getToolPath());
     return nameProblem.empty() ? ValidityStatus::Valid : ValidityStatus::Invalid;
