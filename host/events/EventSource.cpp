@@ -43,7 +43,8 @@ HRESULT EventSource::find(REFIID events, IConnectionPoint** point) const {
         point);
 }
 
-void EventSource::fire(const IID& events, DISPID dispid, const std::vector<std::string>& texts) {
+void EventSource::fire(const IID& events, DISPID dispid, const std::vector<std::string>& texts,
+                       const std::function<void(HRESULT)>& answered) {
     ConnectionPoint* found = point(events);
     if (found == nullptr) {
         return;
@@ -72,6 +73,9 @@ void EventSource::fire(const IID& events, DISPID dispid, const std::vector<std::
         SysFreeString(exception.bstrDescription);
         SysFreeString(exception.bstrHelpFile);
         answers_.push_back({events, dispid, cookie, answer});
+        if (answered) {
+            answered(answer);
+        }
     }
 }
 

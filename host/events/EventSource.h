@@ -5,6 +5,7 @@
 #include <atl/ComPtr.h>
 #include <com/Types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     // IConnectionPointContainer::FindConnectionPoint.
     HRESULT find(REFIID events, IConnectionPoint** point) const;
     // The UTF-8 texts go as BSTR arguments, in their natural order. Sinks advised or unadvised by a
-    // handler take effect from the next event on.
-    void fire(const IID& events, DISPID dispid, const std::vector<std::string>& texts = {});
+    // handler take effect from the next event on. `answered` hears each sink's answer as it comes.
+    void fire(const IID& events, DISPID dispid, const std::vector<std::string>& texts = {},
+              const std::function<void(HRESULT)>& answered = {});
     ConnectionPoint* point(const IID& events) const;
 
     // Every answer since the source was made, in firing order.

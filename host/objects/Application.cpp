@@ -114,7 +114,7 @@ void Application::save(Document* document, const std::string& path) {
         throw std::runtime_error(path + " is open: close it first");
     }
     const unsigned long modifications = document->state().modifications();
-    document->fire(events::DocumentEvent::Save);
+    document->fireSave();
     files::saveDocument(document->model(), path.empty() ? document->model().path : path);
     document->state().markSaved(modifications);
 }

@@ -96,6 +96,20 @@ void Document::fire(events::DocumentEvent event) {
     }
 }
 
+void Document::fireSave() {
+    const LONG type = model().type;
+    auto before = model().storage;
+    for (const DISPID dispid : events::dispidsOf(type, events::DocumentEvent::Save)) {
+        events_->fire(events::documentEvents(type), dispid, {}, [&](HRESULT answer) {
+            if (answer == S_OK) {
+                before = model().storage;
+            } else {
+                model().storage = before;
+            }
+        });
+    }
+}
+
 HRESULT Document::ForceRebuild3(VARIANT_BOOL, VARIANT_BOOL* retval) {
     return answer(
         "IModelDoc2::ForceRebuild3",

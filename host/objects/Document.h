@@ -41,6 +41,9 @@ public:
     events::EventSource& events() { return *events_; }
     ModelViewManager& modelViewManager() const { return *viewManager_; }
     void fire(events::DocumentEvent event);
+    // Fires the save event; the streams of a sink that answers anything but S_OK keep what they
+    // held before it, so that a toolpath written part-way is never saved in place of the old one.
+    void fireSave();
     double splitterPosition() const { return splitterPosition_; }
 
     HRESULT GetType(LONG* retval) override;

@@ -81,13 +81,12 @@ protected:
     std::map<swhost::Document*, QTreeView*> views;
 };
 
-TEST_F(UnsavedChanges, AFailedToolPathSaveShowsWhatFailedAndTheDocumentStaysModified) {
+TEST_F(UnsavedChanges,
+       AFailedToolPathSaveShowsWhatFailedKeepsTheOldStreamAndTheDocumentStaysModified) {
     struct Failure {
         const char* name;
         std::function<void()> arrange;
         const char16_t* text;
-        // A refused write leaves whatever reached the storage to the host.
-        bool keepsStream;
     };
     const Failure failures[] = {
         {"storage refused",
@@ -96,13 +95,11 @@ TEST_F(UnsavedChanges, AFailedToolPathSaveShowsWhatFailedAndTheDocumentStaysModi
                                      swhost::Fault::failure(E_FAIL));
          },
          u"The toolpath could not be saved into the document: Failed to get 3rdPartyStorage. In "
-         u"function get3rdPartyStorage(). error code : -2147467259",
-         true},
+         u"function get3rdPartyStorage(). error code : -2147467259"},
         {"failed write",
          [] { com::test::failNextStreamCall(com::test::StreamCall::Write, E_FAIL); },
          u"The toolpath could not be saved into the document: The document's storage did not take "
-         u"the toolpath's bytes.",
-         false},
+         u"the toolpath's bytes."},
     };
     ASSERT_TRUE(connect());
     for (const Failure& failure : failures) {
@@ -118,9 +115,8 @@ TEST_F(UnsavedChanges, AFailedToolPathSaveShowsWhatFailedAndTheDocumentStaysModi
 
         EXPECT_EQ(boxes(), (std::vector<Box>{{windowOf(document), u"Error", failure.text}}));
         EXPECT_TRUE(modified(document));
-        if (failure.keepsStream) {
-            EXPECT_EQ(storedInFile("part.json"), stored);
-        }
+        // The host saves the document with the stream it held before the failed save.
+        EXPECT_EQ(storedInFile("part.json"), stored);
 
         application->save(document);
         EXPECT_FALSE(modified(document));
