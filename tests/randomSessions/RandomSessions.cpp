@@ -3,8 +3,10 @@
 // seeded sessions; a failing session is shrunk to the fewest actions that still fail and
 // written as a session file.
 //
-//   random_sessions [--seed S] [--sessions N] [--save DIR] PLATE.json PATH_ADDIN.so
+//   random_sessions [--seed S] [--sessions N] [--save DIR] EXAMPLES PATH_ADDIN.so
 //                   PATH_TREE_VIEW.so CORPUS
+//
+// EXAMPLES is the folder that holds plate.json, bracket-assembly.json and bracket.json.
 #include "SessionGenerator.h"
 #include "SessionRun.h"
 
@@ -26,7 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace RandomSessions;
 
-const std::vector<std::string> documentFiles = {"a.json", "b.json", "c.json"};
+// Three parts and an assembly under three names, one of them in a subfolder, so that a save
+// as between them moves the assembly away from the part it places and back.
+const std::vector<std::string> documentFiles = {"a.json",   "b.json",        "c.json",
+                                                "asm.json", "asm-copy.json", "sub/asm.json"};
+const std::vector<std::string> exampleFiles = {"plate.json", "bracket-assembly.json",
+                                               "bracket.json"};
 
 struct Options {
     std::uint64_t seed = 1;
@@ -51,7 +58,7 @@ Options parse(int argc, char** argv) {
     }
     if (options.operands.size() != 4) {
         throw std::runtime_error("usage: random_sessions [--seed S] [--sessions N] [--save DIR] "
-                                 "PLATE.json PATH_ADDIN.so PATH_TREE_VIEW.so CORPUS");
+                                 "EXAMPLES PATH_ADDIN.so PATH_TREE_VIEW.so CORPUS");
     }
     return options;
 }
@@ -147,7 +154,9 @@ int main(int argc, char** argv) {
         TestSupport::registerServer(options.operands[2].c_str());
         const fs::path work = scratch.file("work");
         fs::create_directory(work);
-        fs::copy_file(options.operands[0], work / "plate.json");
+        for (const std::string& example : exampleFiles) {
+            fs::copy_file(fs::path(options.operands[0]) / example, work / example);
+        }
         const fs::path corpus = fs::absolute(options.operands[3]);
         const fs::path saved = options.save.empty() ? fs::path() : fs::absolute(options.save);
         if (chdir(work.c_str()) != 0) {

@@ -18,7 +18,9 @@ template <class T> const T& pick(const std::vector<T>& from, std::mt19937_64& ra
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
-void pageActions(const PageState& page, std::mt19937_64& random, std::vector<Candidate>& out) {
+void pageActions(const DocumentState& document, std::mt19937_64& random,
+                 std::vector<Candidate>& out) {
+    const PageState& page = *document.page;
     out.push_back({6, {{"type", "Name", pick(names, random)}}});
     out.push_back({4, {{"ok"}}});
     out.push_back({2, {{"cancel"}}});
@@ -37,12 +39,9 @@ void pageActions(const PageState& page, std::mt19937_64& random, std::vector<Can
     }
     const SegmentState& s = page.segment;
     out.push_back({s.sketch.empty() ? 8 : 2,
-                   {{"select", "2D Sketch",
-                     pick(std::vector<std::string>{"Open Slot", "Closed Pocket"}, random)}}});
-    if (s.sketch == "Closed Pocket") {
-        out.push_back({2,
-                       {{"select", "Start Point",
-                         "Closed Pocket/Point" + std::to_string(random() % 4 + 1)}}});
+                   {{"select", "2D Sketch", pick(sketchesOf(document.file), random)}}});
+    if (const std::vector<std::string> points = startPointsOf(s.sketch); !points.empty()) {
+        out.push_back({2, {{"select", "Start Point", pick(points, random)}}});
     }
     if (!s.startPoint.empty()) {
         out.push_back({1, {{"clear", "Start Point"}}});
@@ -84,7 +83,7 @@ std::vector<Words> nextActions(const SessionModel& model, std::mt19937_64& rando
     candidates.push_back({active ? 1 : 20, {{"open", someFile}}});
     if (active != nullptr) {
         if (active->page) {
-            pageActions(*active->page, random, candidates);
+            pageActions(*active, random, candidates);
         } else if (model.connected()) {
             treeActions(*active, random, candidates);
         }

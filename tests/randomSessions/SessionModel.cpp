@@ -14,7 +14,8 @@ const std::string sketchLabel = "2D Sketch";
 const std::string flipLabel = "Flip Travel Direction";
 const std::string sharedLabel = "Use Shared TCP Speed";
 const std::string speedLabel = "TCP Speed, per second";
-const std::string pointedSketch = "Closed Pocket";
+const std::vector<std::string> partSketches = {"Open Slot", "Closed Pocket"};
+const std::vector<std::string> assemblySketches = {"Bracket-1/Hole"};
 
 // As the host's page view writes a number box.
 std::string number(double value) {
@@ -49,15 +50,29 @@ double* toolPathNumber(ToolPathState& toolPath, const std::string& label) {
     return nullptr;
 }
 
-bool isSketch(const std::string& name) {
-    return name == "Open Slot" || name == pointedSketch;
-}
-
 bool isExportCommand(const std::string& text) {
     return text == "One .nc file for all segments" || text == "One .nc file for each segment";
 }
 
 } // namespace
+
+bool isAssembly(const std::string& file) {
+    return file.find("asm") != std::string::npos;
+}
+
+const std::vector<std::string>& sketchesOf(const std::string& file) {
+    return isAssembly(file) ? assemblySketches : partSketches;
+}
+
+std::vector<std::string> startPointsOf(const std::string& sketch) {
+    // The hole is a circle whose only point is its seam, which no path may start at.
+    const int count = sketch == "Closed Pocket" ? 4 : 0;
+    std::vector<std::string> points;
+    for (int i = 1; i <= count; ++i) {
+        points.push_back(sketch + "/Point" + std::to_string(i));
+    }
+    return points;
+}
 
 bool ToolPathState::holdsName(const std::string& itemName) const {
     return name == itemName || segment(itemName) != nullptr;
@@ -171,8 +186,11 @@ std::string SessionModel::refusal(const Words& w) const {
         if (w.size() == 1) {
             return "";
         }
-        return w.size() == 3 && w[1] == "as" && known && !isOpen(w[2]) ? ""
-                                                                       : "not a file to save as";
+        // An assembly saved as a part's file would take the part's place in the session.
+        return w.size() == 3 && w[1] == "as" && known && !isOpen(w[2]) &&
+                       isAssembly(w[2]) == isAssembly(document->file)
+                   ? ""
+                   : "not a file to save as";
     }
     if (verb == "reload" || verb == "rebuild") {
         return w.size() == 1 ? "" : "takes no words";
@@ -243,10 +261,14 @@ std::string SessionModel::refusal(const Words& w) const {
             return "select LABEL OBJECT";
         }
         if (w[1] == sketchLabel) {
-            return isSketch(w[2]) ? "" : "not a sketch";
+            const auto& sketches = sketchesOf(document->file);
+            return std::find(sketches.begin(), sketches.end(), w[2]) != sketches.end()
+                       ? ""
+                       : "not a sketch of the document";
         }
-        return w[1] == startPointLabel && s.sketch == pointedSketch && !page.sketchBeforeReload &&
-                       w[2].rfind(pointedSketch + "/", 0) == 0
+        const std::vector<std::string> points = startPointsOf(s.sketch);
+        return w[1] == startPointLabel && !page.sketchBeforeReload &&
+                       std::find(points.begin(), points.end(), w[2]) != points.end()
                    ? ""
                    : "not a start point of the picked sketch";
     }

@@ -72,6 +72,13 @@ struct DocumentState {
     std::optional<PageState> page;
 };
 
+// An assembly that places a part with its sketch, rather than a part with sketches of its own.
+bool isAssembly(const std::string& file);
+// The 2D sketches a segment can take in the file's document, as the user names them.
+const std::vector<std::string>& sketchesOf(const std::string& file);
+// The sketch's points a segment can start at; none when it takes no start point.
+std::vector<std::string> startPointsOf(const std::string& sketch);
+
 // The lines of `print page` for the page's values.
 std::vector<std::string> pageLines(const PageState& page);
 // The values and segment names, in a form two equal toolpaths share.

@@ -45,6 +45,13 @@ std::string fileBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The document's file as the session names it: from the working folder.
+std::string sessionName(const std::string& path) {
+    return fs::path(path)
+        .lexically_relative(fs::weakly_canonical(fs::current_path()))
+        .generic_string();
+}
+
 std::vector<std::string> linesOf(const std::vector<swhost::session::TreeLine>& tree) {
     std::vector<std::string> lines;
     for (const swhost::session::TreeLine& line : tree) {
@@ -76,7 +83,7 @@ public:
     std::string trees() const {
         std::vector<std::string> open;
         for (const auto& document : user.application().documents()) {
-            const std::string file = fs::path(document->model().path).filename().string();
+            const std::string file = sessionName(document->model().path);
             open.push_back(file);
             const auto found = std::find_if(model.documents().begin(), model.documents().end(),
                                             [&](const DocumentState& d) { return d.file == file; });
@@ -237,7 +244,19 @@ RunOutcome runSession(const std::vector<Words>& session, const std::string& fold
                       const std::vector<std::string>& files, ExportMemory& exports) {
     const fs::path base(folder);
     for (const std::string& file : files) {
-        fs::copy_file(base / "plate.json", base / file, fs::copy_options::overwrite_existing);
+        const fs::path path = base / file;
+        fs::create_directories(path.parent_path());
+        if (!isAssembly(file)) {
+            fs::copy_file(base / "plate.json", path, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        // The assembly places the part by a path relative to its own folder.
+        const std::string placed =
+            (base / "bracket.json").lexically_relative(path.parent_path()).generic_string();
+        std::string text = fileBytes(base / "bracket-assembly.json");
+        const std::string original = "\"bracket.json\"";
+        text.replace(text.find(original), original.size(), "\"" + placed + "\"");
+        std::ofstream(path, std::ios::binary) << text;
     }
     fs::remove_all(base / exportFolder);
     fs::create_directory(base / exportFolder);

@@ -23,7 +23,8 @@ struct RunOutcome {
 // toolpath must export the same bytes in every document, before and after a save and reopen.
 using ExportMemory = std::map<std::string, std::map<std::string, std::string>>;
 
-// Runs in `folder`, which holds plate.json and gets the session's documents and out/ fresh.
+// Runs in `folder`, which holds plate.json, bracket-assembly.json and bracket.json and gets the
+// session's documents (the assemblies placing its bracket.json) and out/ fresh.
 RunOutcome runSession(const std::vector<Words>& session, const std::string& folder,
                       const std::vector<std::string>& files, ExportMemory& exports);
 
