@@ -88,7 +88,13 @@ std::vector<Words> nextActions(const SessionModel& model, std::mt19937_64& rando
             treeActions(*active, random, candidates);
         }
         candidates.push_back({2, {{"save"}}});
-        candidates.push_back({1, {{"save", "as", someFile}}});
+        std::vector<std::string> sameKind;
+        for (const std::string& file : model.files()) {
+            if (isAssembly(file) == isAssembly(active->file)) {
+                sameKind.push_back(file);
+            }
+        }
+        candidates.push_back({1, {{"save", "as", pick(sameKind, random)}}});
         candidates.push_back({active->page ? 3 : 2, {{"reload"}}});
         candidates.push_back({1, {{"rebuild"}}});
         candidates.push_back({1, {{"close"}}});
