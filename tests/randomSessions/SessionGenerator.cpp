@@ -35,6 +35,9 @@ void pageActions(const DocumentState& document, std::mt19937_64& random,
         };
         const auto& box = pick(boxes, random);
         out.push_back({3, {{"set", box.first, pick(box.second, random)}}});
+        if (const auto& systems = coordinateSystemsOf(document.file); !systems.empty()) {
+            out.push_back({2, {{"select", "Part Coordinate System", pick(systems, random)}}});
+        }
         return;
     }
     const SegmentState& s = page.segment;

@@ -16,6 +16,8 @@ const std::string sharedLabel = "Use Shared TCP Speed";
 const std::string speedLabel = "TCP Speed, per second";
 const std::vector<std::string> partSketches = {"Open Slot", "Closed Pocket"};
 const std::vector<std::string> assemblySketches = {"Bracket-1/Hole"};
+const std::vector<std::string> assemblySystems = {"Coordinate System1"};
+const std::string systemLabel = "Part Coordinate System";
 
 // As the host's page view writes a number box.
 std::string number(double value) {
@@ -60,6 +62,11 @@ bool isAssembly(const std::string& file) {
     return file.find("asm") != std::string::npos;
 }
 
+const std::vector<std::string>& coordinateSystemsOf(const std::string& file) {
+    static const std::vector<std::string> none;
+    return isAssembly(file) ? assemblySystems : none;
+}
+
 const std::vector<std::string>& sketchesOf(const std::string& file) {
     return isAssembly(file) ? assemblySketches : partSketches;
 }
@@ -93,7 +100,7 @@ std::vector<std::string> pageLines(const PageState& page) {
     if (page.forToolPath()) {
         const ToolPathState& t = page.toolPath;
         lines.push_back("  Name: \"" + t.name + "\"");
-        lines.push_back("  Part Coordinate System: []");
+        lines.push_back("  Part Coordinate System: [" + t.coordinateSystem + "]");
         lines.push_back("  Clearance Height: " + number(t.clearanceHeight));
         lines.push_back("  Retract Height: " + number(t.retractHeight));
         lines.push_back("  TCP Speed, per second: " + number(t.tcpSpeed));
@@ -118,7 +125,7 @@ std::string describe(const ToolPathState& t) {
     std::ostringstream text;
     text << std::setprecision(17) << t.name << " " << t.clearanceHeight << " " << t.retractHeight
          << " " << t.tcpSpeed << " " << t.toolHeight << " " << t.freeMovementSpeed << " "
-         << t.tolerance;
+         << t.tolerance << " " << t.coordinateSystem;
     for (const SegmentState& s : t.segments) {
         text << " | " << s.name << " " << s.tcpSpeed << " " << s.flip << s.sharedSpeed << " "
              << s.sketch << " " << s.startPoint;
@@ -240,7 +247,11 @@ std::string SessionModel::refusal(const Words& w) const {
         return w[1] == speedLabel && !page.segment.sharedSpeed ? "" : "no such number box";
     }
     if (page.forToolPath()) {
-        return "the toolpath page has no such control";
+        const auto& systems = coordinateSystemsOf(document->file);
+        return verb == "select" && w.size() == 3 && w[1] == systemLabel &&
+                       std::find(systems.begin(), systems.end(), w[2]) != systems.end()
+                   ? ""
+                   : "the toolpath page has no such control";
     }
     const SegmentState& s = page.segment;
     if (verb == "tick" || verb == "untick") {
@@ -402,6 +413,8 @@ void SessionModel::apply(const Words& w) {
     } else if (verb == "tick" || verb == "untick") {
         SegmentState& s = document->page->segment;
         (w[1] == flipLabel ? s.flip : s.sharedSpeed) = verb == "tick";
+    } else if (verb == "select" && document->page->forToolPath()) {
+        document->page->toolPath.coordinateSystem = w[2];
     } else if (verb == "select" || verb == "clear") {
         SegmentState& s = document->page->segment;
         const std::string picked = verb == "select" ? w[2] : std::string();

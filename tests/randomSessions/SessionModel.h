@@ -26,6 +26,8 @@ struct SegmentState {
 
 struct ToolPathState {
     std::string name = "Toolpath";
+    // The coordinate system the program is written in; empty for the document's own.
+    std::string coordinateSystem;
     double clearanceHeight = 0.03;
     double retractHeight = 0.02;
     double tcpSpeed = 0.05;
@@ -74,6 +76,8 @@ struct DocumentState {
 
 // An assembly that places a part with its sketch, rather than a part with sketches of its own.
 bool isAssembly(const std::string& file);
+// The coordinate systems a toolpath can take in the file's document.
+const std::vector<std::string>& coordinateSystemsOf(const std::string& file);
 // The 2D sketches a segment can take in the file's document, as the user names them.
 const std::vector<std::string>& sketchesOf(const std::string& file);
 // The sketch's points a segment can start at; none when it takes no start point.

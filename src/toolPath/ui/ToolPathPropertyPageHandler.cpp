@@ -128,6 +128,10 @@ void ToolPathPropertyPageHandler::fillControls() {
     if (initial.coordinateSystem) {
         initial.coordinateSystem->select(
             SolidWorksImplementation::SelectOptions{true, coordinateSystemMark});
+    } else {
+        // The box shows the document's selection: a toolpath without a coordinate system
+        // starts from none, whatever a page closed without its values left selected.
+        pageDocument()->clearSelection(-1);
     }
     validator.resetAll();
     updateMessage();
