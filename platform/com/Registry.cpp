@@ -235,17 +235,8 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, 
                 return ERROR_INVALID_PARAMETER;
             }
         }
-        bool created = false;
-        for (const auto& name : names) {
-            Key* next = child(*current, name);
-            if (!next) {
-                current->subKeys.push_back(std::make_unique<Key>(Key{name, {}, {}}));
-                next = current->subKeys.back().get();
-                created = true;
-            }
-            current = next;
-            path.push_back(name);
-        }
+        const bool created = make(current, names);
+        path.insert(path.end(), names.begin(), names.end());
         if (disposition) {
             *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
         }

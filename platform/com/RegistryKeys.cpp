@@ -122,6 +122,20 @@ Key* find(Key& from, const std::vector<std::u16string>& path) {
     return key;
 }
 
+bool make(Key*& key, const std::vector<std::u16string>& path) {
+    bool made = false;
+    for (const auto& name : path) {
+        Key* next = child(*key, name);
+        if (!next) {
+            key->subKeys.push_back(std::make_unique<Key>(Key{name, {}, {}}));
+            next = key->subKeys.back().get();
+            made = true;
+        }
+        key = next;
+    }
+    return made;
+}
+
 Value* findValue(Key& key, const std::u16string& name) {
     for (auto& value : key.values) {
         if (sameFoldedName(value.name, name)) {
