@@ -94,8 +94,9 @@ std::vector<std::u16string> splitPath(const std::u16string& path) {
 }
 
 std::size_t rootNamed(const std::u16string& name) {
+    const std::string narrow = toUtf8(name);
     for (std::size_t r = 0; r < rootCount; ++r) {
-        if (toUtf8(name) == rootNames[r]) {
+        if (narrow == rootNames[r]) {
             return r;
         }
     }
