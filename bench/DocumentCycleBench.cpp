@@ -3,11 +3,9 @@
 // loaded from the registry as the host loads them. The resident size after 100 and after 1000
 // such cycles; what closing leaves behind shows as their difference per cycle.
 #include "ExportFixture.h"
+#include "SessionFixture.h"
 
-#include "cli/ModuleRegistration.h"
 #include "session/UserSession.h"
-
-#include <com/Registry.h>
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +37,7 @@ void residentSizeOverOpenEditCancelClose(benchmark::State& state) {
     const std::string folder = bench::makeScratchFolder("document-cycle-bench");
     const std::string document = folder + "/plate-toolpath.json";
     std::filesystem::copy_file(TOOLPATH_TEST_DATA "/e2e/plate-toolpath.json", document);
-    com::registry::useFile(folder + "/registry.txt");
-    for (const char* module : {PATH_TREE_VIEW_MODULE, PATH_ADDIN_MODULE}) {
-        swhost::cli::runRegistration(module, swhost::cli::Registration::Register);
-    }
+    bench::registerModules(folder);
     double after100 = 0;
     double after1000 = 0;
     for (auto _ : state) {

@@ -3,11 +3,9 @@
 // segments and in one of 8000, in one session with the add-in and its tree control loaded from
 // the registry as the host loads them.
 #include "ExportFixture.h"
+#include "SessionFixture.h"
 
-#include "cli/ModuleRegistration.h"
 #include "session/UserSession.h"
-
-#include <com/Registry.h>
 
 #include <benchmark/benchmark.h>
 
@@ -74,10 +72,7 @@ void addEditRemoveAt8000Against800(benchmark::State& state) {
     const std::string largeDocument = folder + "/large.json";
     bench::saveLinesDocument(small, smallDocument, name);
     bench::saveLinesDocument(large, largeDocument, name);
-    com::registry::useFile(folder + "/registry.txt");
-    for (const char* module : {PATH_TREE_VIEW_MODULE, PATH_ADDIN_MODULE}) {
-        swhost::cli::runRegistration(module, swhost::cli::Registration::Register);
-    }
+    bench::registerModules(folder);
     ActionTimes atSmall;
     ActionTimes atLarge;
     for (auto _ : state) {
