@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -40,13 +39,7 @@ void residentSizeOverOpenEditCancelClose(benchmark::State& state) {
     bench::registerModules(folder);
     double after100 = 0;
     double after1000 = 0;
-    for (auto _ : state) {
-        std::ostringstream shown;
-        swhost::session::UserSession user(shown);
-        if (!user.start().empty()) {
-            state.SkipWithError("the add-ins did not start");
-            break;
-        }
+    bench::inStartedSession(state, [&](swhost::session::UserSession& user) {
         for (int done = 0; done < 1000; ++done) {
             cycle(user, document);
             if (done + 1 == 100) {
@@ -54,8 +47,7 @@ void residentSizeOverOpenEditCancelClose(benchmark::State& state) {
             }
         }
         after1000 = residentBytes();
-        user.end();
-    }
+    });
     std::filesystem::remove_all(folder);
     state.counters["resident_mb_after_100"] = after100 / 1e6;
     state.counters["resident_mb_after_1000"] = after1000 / 1e6;

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,17 +74,10 @@ void addEditRemoveAt8000Against800(benchmark::State& state) {
     bench::registerModules(folder);
     ActionTimes atSmall;
     ActionTimes atLarge;
-    for (auto _ : state) {
-        std::ostringstream shown;
-        swhost::session::UserSession user(shown);
-        if (!user.start().empty()) {
-            state.SkipWithError("the add-ins did not start");
-            break;
-        }
+    bench::inStartedSession(state, [&](swhost::session::UserSession& user) {
         atSmall = timeActions(user, smallDocument, repeats);
         atLarge = timeActions(user, largeDocument, repeats);
-        user.end();
-    }
+    });
     std::filesystem::remove_all(folder);
     if (atSmall.add.empty()) {
         return;
