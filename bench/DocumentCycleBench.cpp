@@ -3,17 +3,14 @@
 // loaded from the registry as the host loads them. The resident size after 100 and after 1000
 // such cycles; what closing leaves behind shows as their difference per cycle.
 #include "ExportFixture.h"
+#include "SessionFixture.h"
 
-#include "cli/ModuleRegistration.h"
 #include "session/UserSession.h"
-
-#include <com/Registry.h>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -39,19 +36,10 @@ void residentSizeOverOpenEditCancelClose(benchmark::State& state) {
     const std::string folder = bench::makeScratchFolder("document-cycle-bench");
     const std::string document = folder + "/plate-toolpath.json";
     std::filesystem::copy_file(TOOLPATH_TEST_DATA "/e2e/plate-toolpath.json", document);
-    com::registry::useFile(folder + "/registry.txt");
-    for (const char* module : {PATH_TREE_VIEW_MODULE, PATH_ADDIN_MODULE}) {
-        swhost::cli::runRegistration(module, swhost::cli::Registration::Register);
-    }
+    bench::registerModules(folder);
     double after100 = 0;
     double after1000 = 0;
-    for (auto _ : state) {
-        std::ostringstream shown;
-        swhost::session::UserSession user(shown);
-        if (!user.start().empty()) {
-            state.SkipWithError("the add-ins did not start");
-            break;
-        }
+    bench::inStartedSession(state, [&](swhost::session::UserSession& user) {
         for (int done = 0; done < 1000; ++done) {
             cycle(user, document);
             if (done + 1 == 100) {
@@ -59,8 +47,7 @@ void residentSizeOverOpenEditCancelClose(benchmark::State& state) {
             }
         }
         after1000 = residentBytes();
-        user.end();
-    }
+    });
     std::filesystem::remove_all(folder);
     state.counters["resident_mb_after_100"] = after100 / 1e6;
     state.counters["resident_mb_after_1000"] = after1000 / 1e6;

@@ -3,17 +3,14 @@
 // segments and in one of 8000, in one session with the add-in and its tree control loaded from
 // the registry as the host loads them.
 #include "ExportFixture.h"
+#include "SessionFixture.h"
 
-#include "cli/ModuleRegistration.h"
 #include "session/UserSession.h"
-
-#include <com/Registry.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,23 +71,13 @@ void addEditRemoveAt8000Against800(benchmark::State& state) {
     const std::string largeDocument = folder + "/large.json";
     bench::saveLinesDocument(small, smallDocument, name);
     bench::saveLinesDocument(large, largeDocument, name);
-    com::registry::useFile(folder + "/registry.txt");
-    for (const char* module : {PATH_TREE_VIEW_MODULE, PATH_ADDIN_MODULE}) {
-        swhost::cli::runRegistration(module, swhost::cli::Registration::Register);
-    }
+    bench::registerModules(folder);
     ActionTimes atSmall;
     ActionTimes atLarge;
-    for (auto _ : state) {
-        std::ostringstream shown;
-        swhost::session::UserSession user(shown);
-        if (!user.start().empty()) {
-            state.SkipWithError("the add-ins did not start");
-            break;
-        }
+    bench::inStartedSession(state, [&](swhost::session::UserSession& user) {
         atSmall = timeActions(user, smallDocument, repeats);
         atLarge = timeActions(user, largeDocument, repeats);
-        user.end();
-    }
+    });
     std::filesystem::remove_all(folder);
     if (atSmall.add.empty()) {
         return;

@@ -11,19 +11,6 @@
 
 namespace swhost {
 
-namespace {
-
-// Hands the objects over to the array, which takes its own references.
-HRESULT putOwned(std::vector<IDispatch*>& objects, VARIANT* retval) {
-    const HRESULT hr = putObjects(objects, retval);
-    for (IDispatch* object : objects) {
-        object->Release();
-    }
-    return hr;
-}
-
-} // namespace
-
 HRESULT Sketch::GetSketchSegments(VARIANT* retval) {
     return answer(
         "ISketch::GetSketchSegments",
@@ -32,7 +19,7 @@ HRESULT Sketch::GetSketchSegments(VARIANT* retval) {
             for (const auto& segment : object().segments) {
                 segments.push_back(handOutFor<SketchSegment>(boundContext(), segment));
             }
-            return putOwned(segments, retval);
+            return putOwnedObjects(segments, retval);
         },
         retval);
 }
@@ -56,7 +43,7 @@ HRESULT Sketch::GetSketchContours(VARIANT* retval) {
                 contours.push_back(
                     handOut((new SketchContour(sharedSession(), contour.closed))->canonical()));
             }
-            return putOwned(contours, retval);
+            return putOwnedObjects(contours, retval);
         },
         retval);
 }

@@ -93,11 +93,7 @@ HRESULT SketchSegment::GetPoints2(VARIANT* retval) {
             for (const auto& point : object().definingPoints) {
                 points.push_back(handOutFor<SketchPoint>(boundContext(), point));
             }
-            const HRESULT hr = putObjects(points, retval);
-            for (IDispatch* point : points) {
-                point->Release();
-            }
-            return hr;
+            return putOwnedObjects(points, retval);
         },
         retval);
 }

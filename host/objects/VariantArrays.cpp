@@ -119,4 +119,12 @@ HRESULT putObjects(const std::vector<IDispatch*>& objects, VARIANT* to) {
         to);
 }
 
+HRESULT putOwnedObjects(const std::vector<IDispatch*>& objects, VARIANT* to) {
+    const HRESULT hr = putObjects(objects, to);
+    for (IDispatch* object : objects) {
+        object->Release();
+    }
+    return hr;
+}
+
 } // namespace swhost

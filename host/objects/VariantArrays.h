@@ -22,5 +22,8 @@ HRESULT putLongs(const std::vector<LONG>& values, VARIANT* to);
 HRESULT putBytes(const std::vector<std::uint8_t>& values, VARIANT* to);
 // Each element gets its own reference.
 HRESULT putObjects(const std::vector<IDispatch*>& objects, VARIANT* to);
+// Hands the objects over to the array, which takes its own references: the caller's
+// references are released whether or not the array is made.
+HRESULT putOwnedObjects(const std::vector<IDispatch*>& objects, VARIANT* to);
 
 } // namespace swhost

@@ -4,6 +4,7 @@
 
 #include <sldworks/Constants.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -11,8 +12,8 @@ namespace swhost::session {
 
 namespace {
 
-// Offers every object a user can name to `take`, in the order namedObjects lists them, until
-// `take` answers true; the ids are those of the components leading to the object. Names are
+// Offers every object a user can name, components' objects included, to `take` until it
+// answers true; the ids are those of the components leading to the object. Names are
 // made only as far as they are read, so that a search does not copy the whole document.
 using Take =
     std::function<bool(const std::string& name, const std::vector<model::ObjectId>& components,
@@ -87,17 +88,6 @@ std::string spelledOut(const std::string& name) {
 
 } // namespace
 
-std::vector<NamedObject> namedObjects(const model::Document& document) {
-    std::vector<NamedObject> found;
-    visit(document, "", {},
-          [&](const std::string& name, const std::vector<model::ObjectId>& components,
-              model::ObjectId id, LONG selectionType) {
-              found.push_back({name, idsOf(components, id), selectionType});
-              return false;
-          });
-    return found;
-}
-
 NamedObject findNamed(const model::Document& document, const std::string& name) {
     const std::string wanted = spelledOut(name);
     std::optional<NamedObject> named;
@@ -114,6 +104,25 @@ NamedObject findNamed(const model::Document& document, const std::string& name) 
         throw ActionRefused("the document has no object named " + name);
     }
     return std::move(*named);
+}
+
+std::optional<std::string> nameWithIds(const model::Document& document,
+                                       const std::vector<model::ObjectId>& ids) {
+    std::optional<std::string> named;
+    if (ids.empty()) {
+        return named;
+    }
+    visit(document, "", {},
+          [&](const std::string& candidate, const std::vector<model::ObjectId>& components,
+              model::ObjectId id, LONG) {
+              if (id != ids.back() || components.size() + 1 != ids.size() ||
+                  !std::equal(components.begin(), components.end(), ids.begin())) {
+                  return false;
+              }
+              named = candidate;
+              return true;
+          });
+    return named;
 }
 
 } // namespace swhost::session

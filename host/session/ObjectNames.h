@@ -6,6 +6,7 @@
 
 #include "model/Document.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ struct NamedObject {
     LONG selectionType = 0;
 };
 
-// Every object a user can name, components' objects included.
-std::vector<NamedObject> namedObjects(const model::Document& document);
 // Throws ActionRefused for a name that names nothing.
 NamedObject findNamed(const model::Document& document, const std::string& name);
+// The name of the object that `ids` lead to, as NamedObject::ids holds them; none when no
+// object a user can name has them.
+std::optional<std::string> nameWithIds(const model::Document& document,
+                                       const std::vector<model::ObjectId>& ids);
 
 } // namespace swhost::session

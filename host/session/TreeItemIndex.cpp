@@ -141,11 +141,7 @@ void TreeItemIndex::forget(quintptr id) {
     }
     const Item item = found.value();
     items_.erase(found);
-    auto& named = byText_[item.text];
-    named.removeOne(id);
-    if (named.isEmpty()) {
-        byText_.remove(item.text);
-    }
+    unlist(item.text, id);
     for (const quintptr child : item.children) {
         forget(child);
     }
@@ -161,13 +157,20 @@ void TreeItemIndex::rename(const QModelIndex& index) {
     if (text == found->text) {
         return;
     }
-    auto& named = byText_[found->text];
-    named.removeOne(index.internalId());
-    if (named.isEmpty()) {
-        byText_.remove(found->text);
-    }
+    unlist(found->text, index.internalId());
     byText_[text].append(index.internalId());
     found->text = text;
+}
+
+void TreeItemIndex::unlist(const QString& text, quintptr id) {
+    const auto named = byText_.find(text);
+    if (named == byText_.end()) {
+        return;
+    }
+    named->removeOne(id);
+    if (named->isEmpty()) {
+        byText_.erase(named);
+    }
 }
 
 QModelIndex TreeItemIndex::indexOf(quintptr id) const {

@@ -44,6 +44,8 @@ private:
     void remove(const QModelIndex& parent, int first, int last);
     void forget(quintptr id);
     void rename(const QModelIndex& index);
+    // Takes the item off the list of its text's items.
+    void unlist(const QString& text, quintptr id);
     QModelIndex indexOf(quintptr id) const;
     static quintptr idOf(const QModelIndex& index) {
         return index.isValid() ? index.internalId() : 0;

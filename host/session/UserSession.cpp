@@ -300,13 +300,7 @@ PageView UserSession::openPageView() const {
 }
 
 std::string UserSession::nameOf(IDispatch* object) const {
-    const std::vector<model::ObjectId> ids = idsOf(object);
-    for (const NamedObject& named : namedObjects(activeDocument().model())) {
-        if (!ids.empty() && named.ids == ids) {
-            return named.name;
-        }
-    }
-    return "(unnamed object)";
+    return nameWithIds(activeDocument().model(), idsOf(object)).value_or("(unnamed object)");
 }
 
 void UserSession::typeText(const std::string& label, const std::string& text) {

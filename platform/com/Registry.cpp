@@ -161,15 +161,28 @@ LSTATUS persist() {
     return ERROR_SUCCESS;
 }
 
-// The key that `key` and `subKey` name, or the reason there is none.
-LSTATUS locate(HKEY key, LPCWSTR subKey, Key*& found, std::size_t& root,
-               std::vector<std::u16string>& path) {
+// The key a root or an open handle names, with its root and path; ERROR_KEY_DELETED when the
+// key went after the handle was opened.
+LSTATUS keyOf(HKEY key, Key*& found, std::size_t& root, std::vector<std::u16string>& path) {
     if (!resolve(key, root, path)) {
         return ERROR_INVALID_HANDLE;
     }
-    Key* base = find(state().roots[root], path);
-    if (!base) {
-        return ERROR_KEY_DELETED;
+    found = find(state().roots[root], path);
+    return found ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+}
+
+LSTATUS keyOf(HKEY key, Key*& found) {
+    std::size_t root;
+    std::vector<std::u16string> path;
+    return keyOf(key, found, root, path);
+}
+
+// The key that `key` and `subKey` name, or the reason there is none.
+LSTATUS locate(HKEY key, LPCWSTR subKey, Key*& found, std::size_t& root,
+               std::vector<std::u16string>& path) {
+    Key* base = nullptr;
+    if (const LSTATUS status = keyOf(key, base, root, path); status != ERROR_SUCCESS) {
+        return status;
     }
     const auto names = splitPath(nameOf(subKey));
     found = find(*base, names);
@@ -210,14 +223,11 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, 
             return ERROR_INVALID_PARAMETER;
         }
         *result = nullptr;
+        Key* current = nullptr;
         std::size_t root;
         std::vector<std::u16string> path;
-        if (!resolve(key, root, path)) {
-            return ERROR_INVALID_HANDLE;
-        }
-        Key* current = find(state().roots[root], path);
-        if (!current) {
-            return ERROR_KEY_DELETED;
+        if (const LSTATUS status = keyOf(key, current, root, path); status != ERROR_SUCCESS) {
+            return status;
         }
         const auto names = splitPath(nameOf(subKey));
         for (const auto& name : names) {
@@ -225,17 +235,8 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, 
                 return ERROR_INVALID_PARAMETER;
             }
         }
-        bool created = false;
-        for (const auto& name : names) {
-            Key* next = child(*current, name);
-            if (!next) {
-                current->subKeys.push_back(std::make_unique<Key>(Key{name, {}, {}}));
-                next = current->subKeys.back().get();
-                created = true;
-            }
-            current = next;
-            path.push_back(name);
-        }
+        const bool created = make(current, names);
+        path.insert(path.end(), names.begin(), names.end());
         if (disposition) {
             *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
         }
@@ -280,11 +281,8 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYT
                        DWORD size) {
     return change([&]() -> LSTATUS {
         Key* found = nullptr;
-        std::size_t root;
-        std::vector<std::u16string> path;
-        if (const LSTATUS status = locate(key, nullptr, found, root, path);
-            status != ERROR_SUCCESS) {
-            return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+        if (const LSTATUS status = keyOf(key, found); status != ERROR_SUCCESS) {
+            return status;
         }
         const std::u16string name = nameOf(valueName);
         if ((size > 0 && !data) || !printable(name)) {
@@ -307,10 +305,8 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD*, DWORD* type, BYTE*
         return ERROR_INVALID_PARAMETER;
     }
     Key* found = nullptr;
-    std::size_t root;
-    std::vector<std::u16string> path;
-    if (const LSTATUS status = locate(key, nullptr, found, root, path); status != ERROR_SUCCESS) {
-        return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+    if (const LSTATUS status = keyOf(key, found); status != ERROR_SUCCESS) {
+        return status;
     }
     const Value* value = findValue(*found, nameOf(valueName));
     if (!value) {
@@ -336,11 +332,8 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD*, DWORD* type, BYTE*
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
     return change([&]() -> LSTATUS {
         Key* found = nullptr;
-        std::size_t root;
-        std::vector<std::u16string> path;
-        if (const LSTATUS status = locate(key, nullptr, found, root, path);
-            status != ERROR_SUCCESS) {
-            return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+        if (const LSTATUS status = keyOf(key, found); status != ERROR_SUCCESS) {
+            return status;
         }
         const std::u16string name = nameOf(valueName);
         for (auto it = found->values.begin(); it != found->values.end(); ++it) {
@@ -390,11 +383,8 @@ LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
             return removeKey(key, subKey, true);
         }
         Key* found = nullptr;
-        std::size_t root;
-        std::vector<std::u16string> path;
-        if (const LSTATUS status = locate(key, nullptr, found, root, path);
-            status != ERROR_SUCCESS) {
-            return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+        if (const LSTATUS status = keyOf(key, found); status != ERROR_SUCCESS) {
+            return status;
         }
         found->subKeys.clear();
         found->values.clear();
@@ -412,10 +402,8 @@ void useMemory() {
 }
 
 void useFile(const std::string& path) {
+    useMemory();
     auto& registry = state();
-    clear(registry);
-    registry.file.reset();
-    registry.writeFailure.clear();
     readFile(path, registry);
     registry.file = path;
 }

@@ -187,14 +187,7 @@ void parse(const std::string& file, std::istream& in, Roots& roots) {
                 malformed(file, number);
             }
             current = &roots[root];
-            for (std::size_t i = 1; i < names.size(); ++i) {
-                Key* next = child(*current, names[i]);
-                if (!next) {
-                    current->subKeys.push_back(std::make_unique<Key>(Key{names[i], {}, {}}));
-                    next = current->subKeys.back().get();
-                }
-                current = next;
-            }
+            make(current, {names.begin() + 1, names.end()});
             continue;
         }
         Value value;

@@ -94,8 +94,9 @@ std::vector<std::u16string> splitPath(const std::u16string& path) {
 }
 
 std::size_t rootNamed(const std::u16string& name) {
+    const std::string narrow = toUtf8(name);
     for (std::size_t r = 0; r < rootCount; ++r) {
-        if (toUtf8(name) == rootNames[r]) {
+        if (narrow == rootNames[r]) {
             return r;
         }
     }
@@ -120,6 +121,20 @@ Key* find(Key& from, const std::vector<std::u16string>& path) {
         }
     }
     return key;
+}
+
+bool make(Key*& key, const std::vector<std::u16string>& path) {
+    bool made = false;
+    for (const auto& name : path) {
+        Key* next = child(*key, name);
+        if (!next) {
+            key->subKeys.push_back(std::make_unique<Key>(Key{name, {}, {}}));
+            next = key->subKeys.back().get();
+            made = true;
+        }
+        key = next;
+    }
+    return made;
 }
 
 Value* findValue(Key& key, const std::u16string& name) {

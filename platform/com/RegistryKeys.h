@@ -43,6 +43,8 @@ std::size_t rootNamed(const std::u16string& name);
 Key* child(Key& key, const std::u16string& name);
 // The key the path leads to from `from`, or null.
 Key* find(Key& from, const std::vector<std::u16string>& path);
+// The same, making the keys missing on the way; answers whether it made any.
+bool make(Key*& key, const std::vector<std::u16string>& path);
 Value* findValue(Key& key, const std::u16string& name);
 
 // The text of a REG_SZ value, without its terminating NUL; none for another type or a text

@@ -10,32 +10,36 @@
 
 #include <atl/ComBSTR.h>
 #include <com/Registry.h>
-#include <com/Variant.h>
+#include <comsupport/DispatchMethod.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 using namespace swhost;
 
 namespace {
 
 constexpr IID treeInterface = com::makeGuid("E1FFE80A-C85F-4258-A6C6-7CEA50CD2496");
+constexpr const char16_t* treeControlClass = u"{417A4149-8965-460F-B72D-C0A654559B5A}";
 
 class TreeControlTab : public TestSupport::HostApplication {
 protected:
     void TearDown() override { com::registry::useMemory(); }
 
-    // The registered control in a new tab of a part.
-    FeatureManagerTab& controlTab() {
+    // A part, with the tree control's module registered into the test's registry file.
+    Document* partWithRegisteredControl() {
         com::registry::useFile(folder.file("registry.txt"));
         TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
-        Document* document = open("part-with-sketch.json");
+        return open("part-with-sketch.json");
+    }
+    // The registered control in a new tab of a part.
+    FeatureManagerTab& controlTab() {
+        Document* document = partWithRegisteredControl();
         CComPtr<SldWorks::IModelViewManager> manager;
         EXPECT_EQ(document->get_ModelViewManager(&manager), S_OK);
         CComBSTR empty(u"");
-        CComBSTR classId(u"{417A4149-8965-460F-B72D-C0A654559B5A}");
+        CComBSTR classId(treeControlClass);
         CComPtr<SldWorks::IFeatMgrView> view;
         EXPECT_EQ(manager->CreateFeatureMgrControl2(empty, classId, empty, empty, 0, &view), S_OK);
         return *document->modelViewManager().tabs().back();
@@ -44,14 +48,11 @@ protected:
         CComPtr<IDispatch> tree;
         EXPECT_EQ(tab.control()->QueryInterface(treeInterface, reinterpret_cast<void**>(&tree)),
                   S_OK);
+        if (name == nullptr) {
+            return comsupport::invokeMethod(tree, id);
+        }
         CComBSTR text(name);
-        VARIANT argument;
-        VariantInit(&argument);
-        argument.vt = VT_BSTR;
-        argument.bstrVal = text;
-        DISPPARAMS parameters{&argument, nullptr, name == nullptr ? 0u : 1u, 0};
-        return tree->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters,
-                            nullptr, nullptr, nullptr);
+        return comsupport::invokeMethod(tree, id, {text.m_str});
     }
     // The refusal of right-clicking the item and choosing Edit, empty when it is chosen.
     static std::string refusalOfEditing(FeatureManagerTab& tab, const std::string& item) {
@@ -91,14 +92,12 @@ TEST_F(TreeControlTab, TheSessionFindsEachItemByTheTextItShowsNowAfterEveryChang
 }
 
 TEST_F(TreeControlTab, TheRegisteredTreeControlIsLoadedForTheTabAndAnswersItsInterface) {
-    com::registry::useFile(folder.file("registry.txt"));
-    TestSupport::registerServer(PATH_TREE_VIEW_MODULE);
-    Document* document = open("part-with-sketch.json");
+    Document* document = partWithRegisteredControl();
     CComPtr<SldWorks::IModelViewManager> manager;
     ASSERT_EQ(document->get_ModelViewManager(&manager), S_OK);
 
     CComBSTR icon(u"");
-    CComBSTR classId(u"{417A4149-8965-460F-B72D-C0A654559B5A}");
+    CComBSTR classId(treeControlClass);
     CComBSTR key(u"");
     CComBSTR title(u"Toolpath Tree");
     CComPtr<SldWorks::IFeatMgrView> view;
@@ -124,7 +123,7 @@ TEST_F(TreeControlTab, WithoutTheRegistrationTheClassIsUnknown) {
     Document* document = open("part-with-sketch.json");
     CComPtr<SldWorks::IModelViewManager> manager;
     ASSERT_EQ(document->get_ModelViewManager(&manager), S_OK);
-    CComBSTR classId(u"{417A4149-8965-460F-B72D-C0A654559B5A}");
+    CComBSTR classId(treeControlClass);
     CComBSTR empty(u"");
     CComPtr<SldWorks::IFeatMgrView> view;
     EXPECT_EQ(manager->CreateFeatureMgrControl2(empty, classId, empty, empty, 0, &view),

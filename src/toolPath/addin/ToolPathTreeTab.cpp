@@ -1,6 +1,7 @@
 #include "addin/ToolPathTreeTab.h"
 
 #include "addin/BitmapHandler.h"
+#include "ui/TreeCalls.h"
 #include "utils/Exceptions.h"
 #include "utils/ThrowIfFailed.h"
 #include "utils/ToolPathTreeDispatchIds.h"
@@ -87,8 +88,7 @@ void ToolPathTreeTab::setCallbacks() {
 
 void ToolPathTreeTab::showToolPath() {
     if (ToolPathModel::ToolPath* toolPath = model->getToolPath()) {
-        comsupport::invokeMethod(tree, ToolPathTreeDispatchId::updateModel,
-                                 {static_cast<IUnknown*>(toolPath)});
+        treeShowToolPath(tree.p, toolPath);
     }
 }
 

@@ -4,11 +4,11 @@
 
 TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), rootItem(createRootItem()) {
     // Connected before any view, so that a view reading the items again gets new answers.
-    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { forgetEveryStatus(); });
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { forgetEveryStatus(); });
+    connect(this, &QAbstractItemModel::layoutChanged, this, &TreeModel::forgetEveryStatus);
+    connect(this, &QAbstractItemModel::modelReset, this, &TreeModel::forgetEveryStatus);
     // The name in column 0 may now come from another column.
-    connect(this, &QAbstractItemModel::columnsInserted, this, [this] { forgetEveryStatus(); });
-    connect(this, &QAbstractItemModel::columnsRemoved, this, [this] { forgetEveryStatus(); });
+    connect(this, &QAbstractItemModel::columnsInserted, this, &TreeModel::forgetEveryStatus);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, &TreeModel::forgetEveryStatus);
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent) { forgetStatusUpFrom(itemOf(parent)); });
     connect(this, &QAbstractItemModel::rowsRemoved, this,

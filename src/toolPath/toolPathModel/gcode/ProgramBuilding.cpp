@@ -35,12 +35,12 @@ std::vector<PathPoint> checkedPath(const ToolPathModel::ToolPath& toolPath,
         }
         return points;
     }
-    if (!isValidFeed(speed) && segment.getUseSharedTcpSpeed()) {
-        throw InvalidFeed("The toolpath " + toolPath.getNameString() +
-                          " has a TCP speed of 0 or below, which is no valid G-code feed for "
-                          "the segments that use the shared TCP speed.");
-    }
     if (!isValidFeed(speed)) {
+        if (segment.getUseSharedTcpSpeed()) {
+            throw InvalidFeed("The toolpath " + toolPath.getNameString() +
+                              " has a TCP speed of 0 or below, which is no valid G-code feed "
+                              "for the segments that use the shared TCP speed.");
+        }
         throw InvalidFeed("The segment " + segment.getName() +
                           " has a TCP speed of 0 or below, which is no valid G-code feed.");
     }

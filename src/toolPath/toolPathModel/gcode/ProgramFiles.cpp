@@ -56,12 +56,12 @@ std::string systemReason(int error) {
 std::string targetProblem(const std::string& directory, const GCodeProgram& program) {
     const std::string& name = program.getName();
     const std::string path = targetOf(directory, program);
-    if (const std::string problem = ToolPathModel::fileNameCharacterProblem(name);
-        !problem.empty()) {
-        return "The file name " + name + ".nc " + problem + ".";
+    std::string nameProblem = ToolPathModel::fileNameCharacterProblem(name);
+    if (nameProblem.empty()) {
+        nameProblem = ToolPathModel::fileNameLengthProblem(name);
     }
-    if (const std::string problem = ToolPathModel::fileNameLengthProblem(name); !problem.empty()) {
-        return "The file name " + name + ".nc " + problem + ".";
+    if (!nameProblem.empty()) {
+        return "The file name " + name + ".nc " + nameProblem + ".";
     }
     if (directory.find('\0') != std::string::npos) {
         return "The folder's name holds a NUL byte.";
